@@ -1,0 +1,15 @@
+#pragma once
+// What the game asks of the table window. The table implements it; tests use a
+// recording fake. Each operation is named as the table window names it.
+#include <string>
+
+class Tabuleiro {
+public:
+    virtual ~Tabuleiro() = default;
+};
+
+// The game's dialogs (new-game and end-of-game windows).
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+};

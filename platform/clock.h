@@ -1,0 +1,9 @@
+#pragma once
+// The real blocking pause and event pump.
+#include "game/servicos.h"
+
+class RelogioReal : public Relogio {
+public:
+    void Pausa(int ms) override;   // blocking sleep, as the game's pauses expect
+    void Bombeia() override;       // QCoreApplication::processEvents()
+};
