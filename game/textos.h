@@ -1,0 +1,15 @@
+#pragma once
+// Text and number helpers shared by the shuffle and the update check.
+#include <cstdint>
+#include <string>
+
+// Every occurrence of `procura` replaced by `troca`, each search starting again
+// from the text's first character. An empty `procura` returns the text unchanged.
+std::string SubstituiTexto(std::string texto, const std::string& procura, const std::string& troca);
+
+// The n-th field (from 1) of `texto` split at `sep`; a separator at the start or
+// the end opens no empty field. Out of range gives the empty text.
+std::string PegaCampo(std::string texto, const std::string& sep, int n);
+
+// The absolute value of the number the text begins with, rounded half to even, 16-bit.
+int16_t ValorAbsoluto(const std::string& texto);
