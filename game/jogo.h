@@ -72,6 +72,13 @@ struct Jogo {
     // ---- next opener under the rotation rule ----
     int16_t ProximoInicio = 0;
 
+    // ---- layout state of the line's two ends ----
+    int16_t DirecaoA = 0;
+
+    // A game operation that must not be interrupted is under way (the human's
+    // picks): "Novo Jogo |" and the pile do nothing while it is set.
+    bool Uninterruptible = false;
+
     // ---- services ----
     Servicos s;
 

@@ -4,15 +4,99 @@
 // Every operation has an empty default body (not pure), so the table window
 // builds while its side of a newly declared operation is still being written;
 // the table overrides each one it draws.
+//
+// The table holds the game state, so an operation that draws "in the current
+// style" reads Pedrax, BasePintas, the hands and the scores from it itself.
+// Positions are twips inside the table surface, single precision.
+#include <cstdint>
 #include <string>
+
+// The empty defaults leave their parameters unused.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
 
 class Tabuleiro {
 public:
     virtual ~Tabuleiro() = default;
+
+    // ---- scoreboard and player names (LbPlayer, LbPontos) ----
+    // Each LbPontos(i), i = 0..3 in order, shows Placar(i) followed by " pts";
+    // pending events are pumped after each label.
+    virtual void ExibePlacar() {}
+    // LbPlayer(quem) shows the name and LbPontos(quem) becomes visible.
+    virtual void MostraJogador(int16_t quem, const std::string& nome) {}
+
+    // ---- menu label "Novo Jogo |" (Label2) and whether the human may act ----
+    // PicJog(1..7) and Label2 enabled or disabled; visibility unchanged.
+    virtual void HabilitaJog(bool h) {}
+    // Label2 alone.
+    virtual void HabilitaNovoJogo(bool h) {}
+
+    // ---- message line (Label9, Label10, TimerMsg) and "Passar a vez" (Label3) ----
+    virtual void mensagem(const std::string& msg, int16_t Intervalo) {}
+    // Label9 and Label10 hidden with empty captions, TimerMsg stopped.
+    virtual void ApagaMensagem() {}
+    // Label3(0) and Label3(1) shown or hidden.
+    virtual void MostraPassarVez(bool visivel) {}
+
+    // ---- picking prompt (Label8 and its shadow Label11) ----
+    // Both captions become the text and both become visible.
+    virtual void MostraEscolha(const std::string& texto) {}
+    virtual void EscondeEscolha() {}
+
+    // ---- the human's rack (PicJog, PicMover) ----
+    // Slot idx drawn face up from Jog(idx) and shown, or hidden when the slot is empty.
+    virtual void ExibeJog(int16_t idx) {}
+    virtual void HabilitaPicJog(int16_t idx, bool h) {}
+    // PicJog(idx) hidden and its Top set (a new hand puts every slot back on TopJog).
+    virtual void EscondeJog(int16_t idx, float top) {}
+    virtual void EscondePicMover() {}
+
+    // ---- computer players' racks (ImgMac1..3, slots 1..7) ----
+    virtual void EscondeMac(int16_t quem, int16_t i) {}
+    // Rack image i of seat quem takes its seat's face-down picture in the current
+    // style (PedraW for seats 1 and 3, PedraH for seat 2) and becomes visible.
+    virtual void MostraMacCostas(int16_t quem, int16_t i) {}
+
+    // ---- table tiles ----
+    // For i = 1..28 destroys ImgMontao(i), ImgMatrisH1(i), ImgMatrisH2(i),
+    // PicMatrisH(i), ImgM1(i), ImgM2(i) and PicM(i), skipping those that do not exist.
+    virtual void LimpaMesa() {}
+    // PicMatrisH(0), the opening tile's box, hidden.
+    virtual void EscondePrimeiraPedra() {}
+
+    // ---- the face-down pile (ImgMontao) ----
+    // The template ImgMontao(0) takes ImgMontaoX(Pedrax), the current style's pile back.
+    virtual void ModeloMontao() {}
+    // ImgMontao(k), k = 1..28, created from the template: hidden and disabled.
+    virtual void CriaMontao(int16_t k) {}
+    virtual void PoeMontao(int16_t k, float left, float top) {}
+    virtual void MostraMontao(int16_t k) {}
+    virtual void EscondeMontao(int16_t k) {}
+    // ImgMontao(1..28) enabled or disabled (those already picked stay hidden).
+    virtual void HabilitaMontao(bool h) {}
+    // ImgMontao(k) alone.
+    virtual void HabilitaPedraMontao(int16_t k, bool h) {}
+    // ImgMontao(k) takes ImgCostasH(Pedrax), the small upright back a picked tile flies with.
+    virtual void CostasMontao(int16_t k) {}
+    // ImgMontao(1..28) destroyed, skipping those that do not exist (the pile is done).
+    virtual void DestroiMontao() {}
 };
 
 // The game's dialogs (new-game and end-of-game windows).
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
+
+    // ---- the new-game window (FrmNovoJogo) ----
+    // Sets the third button's caption ("&Cancelar"), creating the window if it is
+    // not loaded. The window unloads when it closes and comes back with its design
+    // caption "Sair".
+    virtual void TerceiroBotaoNovoJogo(const std::string& legenda) {}
+    // Shown modally; returns when it closes. Opening loads the stored rules into
+    // the game; "Jogar" sets Nomes(0) and stores the name and rules; the third
+    // button sets Cancelado ("&Cancelar") or ends the program ("Sair", no return).
+    virtual void MostraNovoJogo() {}
 };
+
+#pragma GCC diagnostic pop
