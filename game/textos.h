@@ -13,3 +13,10 @@ std::string PegaCampo(std::string texto, const std::string& sep, int n);
 
 // The absolute value of the number the text begins with, rounded half to even, 16-bit.
 int16_t ValorAbsoluto(const std::string& texto);
+
+// The number a text begins with, read the way the old runtime's Val reads it: blanks
+// (space, tab, line feed) are skipped anywhere, an optional sign, digits with "." as the
+// decimal point and an optional exponent; reading stops at the first character that
+// cannot continue the number. No number gives 0; a number too large for a double gives
+// an infinity. Never looks at the locale.
+double LeadingNumber(const std::string& texto);
