@@ -1,7 +1,3 @@
-#include <QApplication>
+#include "app/programa.h"
 
-int main(int argc, char** argv) {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
-    return 0;
-}
+int main(int argc, char** argv) { return RodaQuorvane(argc, argv); }

@@ -1,0 +1,39 @@
+#include "app/programa.h"
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "game/jogo.h"
+#include "platform/clock.h"
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "platform/program_exit.h"
+#include "platform/sound.h"
+#include "shell/registro.h"
+#include "table/form1.h"
+
+int RodaQuorvane(int argc, char** argv) {
+    // One table pixel is one device pixel, and point sizes are those of a 96-dpi screen.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    InstalaSinaisDeEncerramento();
+    CarregaFontes();
+
+    RelogioReal relogio;
+    SomQt som;
+    AvisosQt avisos;
+    RegistroReal registro;
+    Jogo jogo;
+    jogo.s.relogio = &relogio;
+    jogo.s.som = &som;
+    jogo.s.avisos = &avisos;
+    jogo.s.registro = &registro;
+
+    auto* form1 = new Form1(jogo);
+    jogo.s.tabuleiro = form1;
+    if (!form1->Form_Load()) EncerraPrograma(0);
+    form1->show();
+    return app.exec();
+}

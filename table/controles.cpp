@@ -1,0 +1,130 @@
+#include "table/controles.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/fonts.h"
+#include "table/twips.h"
+
+int BotoesVB(int qtButtons) {
+    int b = 0;
+    if (qtButtons & Qt::LeftButton) b |= 1;
+    if (qtButtons & Qt::RightButton) b |= 2;
+    if (qtButtons & Qt::MiddleButton) b |= 4;
+    return b;
+}
+
+int ShiftVB(int qtModifiers) {
+    int s = 0;
+    if (qtModifiers & Qt::ShiftModifier) s |= 1;
+    if (qtModifiers & Qt::ControlModifier) s |= 2;
+    if (qtModifiers & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+double PosicaoTwips::Width() const { return PixelsParaTwips(w_->width()); }
+double PosicaoTwips::Height() const { return PixelsParaTwips(w_->height()); }
+
+void PosicaoTwips::SetLeft(double twips) { Move(twips, top_); }
+void PosicaoTwips::SetTop(double twips) { Move(left_, twips); }
+
+void PosicaoTwips::Move(double left, double top) {
+    left_ = left;
+    top_ = top;
+    w_->move(TwipsParaPixels(left), TwipsParaPixels(top));
+}
+
+void PosicaoTwips::Resize(double width, double height) {
+    w_->resize(TwipsParaPixels(width), TwipsParaPixels(height));
+}
+
+namespace {
+// Mouse arguments of an event: the button pressed or released, or on a move the buttons held.
+void Envia(const EventoMouse& f, QMouseEvent* e, bool movimento) {
+    if (!f) return;
+    const int botao = movimento ? BotoesVB(e->buttons()) : BotoesVB(e->button());
+    const QPointF p = e->position();
+    f(botao, ShiftVB(e->modifiers()), PixelsParaTwips(p.x()), PixelsParaTwips(p.y()));
+}
+}  // namespace
+
+CaixaFigura::CaixaFigura(QWidget* pai) : QWidget(pai), PosicaoTwips(this) {
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CaixaFigura::SetPicture(const QPixmap& figura) {
+    figura_ = figura;
+    if (ajusta_ && !figura.isNull()) resize(figura.size());
+    update();
+}
+
+void CaixaFigura::paintEvent(QPaintEvent*) {
+    if (figura_.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, figura_);
+}
+
+void CaixaFigura::mousePressEvent(QMouseEvent* e) {
+    pressionado_ = true;
+    Envia(MouseDown, e, false);
+}
+
+void CaixaFigura::mouseMoveEvent(QMouseEvent* e) { Envia(MouseMove, e, true); }
+
+void CaixaFigura::mouseReleaseEvent(QMouseEvent* e) {
+    Envia(MouseUp, e, false);
+    // A click is a left press and release over the control.
+    if (pressionado_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && Click) {
+        pressionado_ = false;
+        Click();
+        return;
+    }
+    if (!e->buttons()) pressionado_ = false;
+}
+
+Rotulo::Rotulo(QWidget* pai, const QString& texto, double pontos, const QColor& cor,
+               Qt::Alignment alinhamento)
+    : QLabel(pai), PosicaoTwips(this) {
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setFont(FonteVB(QStringLiteral("Arial"), pontos, true));
+    setAlignment(alinhamento | Qt::AlignTop);
+    setWordWrap(true);
+    setMargin(0);
+    setIndent(0);
+    SetForeColor(cor);
+    SetCaption(texto);
+}
+
+void Rotulo::SetCaption(const QString& texto) {
+    setText(texto);
+    if (autoSize_) adjustSize();
+}
+
+void Rotulo::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    setWordWrap(!autoSize);
+    if (autoSize) adjustSize();
+}
+
+void Rotulo::SetForeColor(const QColor& cor) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, cor);
+    // A disabled menu caption shows greyed, as a disabled label does.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    setPalette(pal);
+}
+
+void Rotulo::mousePressEvent(QMouseEvent* e) {
+    pressionado_ = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void Rotulo::mouseReleaseEvent(QMouseEvent* e) {
+    const bool clique = pressionado_ && e->button() == Qt::LeftButton &&
+                        rect().contains(e->position().toPoint());
+    pressionado_ = false;
+    if (clique && Click && isEnabled()) Click();
+    else QLabel::mouseReleaseEvent(e);
+}
