@@ -1,0 +1,241 @@
+#include "platform/settings_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "game/servicos.h"
+#include "platform/ini_text.h"
+
+namespace {
+
+// A settings file is a few hundred bytes; anything much larger is not ours and
+// is neither read into memory nor rewritten.
+constexpr off_t kLargestFile = 1 << 20;
+// A hive value is read into 1024 bytes with its terminating zero.
+constexpr std::size_t kLongestHiveValue = 1023;
+
+const char* const kFolder = "/Olvenda";
+const char* const kHiveFile = "/quorvane.conf";
+const char* const kProgramFile = "/quorvane-programa.conf";
+
+bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+
+std::optional<std::string> UserConfigDir() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (IsAbsolute(xdg)) return std::string(xdg);
+    const char* home = std::getenv("HOME");
+    if (IsAbsolute(home)) return std::string(home) + "/.config";
+    if (const passwd* pw = getpwuid(getuid()); pw && IsAbsolute(pw->pw_dir))
+        return std::string(pw->pw_dir) + "/.config";
+    return std::nullopt;
+}
+
+std::string MachineConfigDir() {
+    if (const char* dirs = std::getenv("XDG_CONFIG_DIRS")) {
+        const std::string list = dirs;
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            std::size_t end = list.find(':', start);
+            if (end == std::string::npos) end = list.size();
+            const std::string entry = list.substr(start, end - start);
+            if (IsAbsolute(entry.c_str())) return entry;
+            start = end + 1;
+        }
+    }
+    return "/etc/xdg";
+}
+
+std::optional<std::string> HivePath(std::uint32_t root) {
+    if (root == HKEY_LOCAL_MACHINE) return MachineConfigDir() + kFolder + kHiveFile;
+    if (root == HKEY_CURRENT_USER) {
+        if (auto dir = UserConfigDir()) return *dir + kFolder + kHiveFile;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ProgramPath() {
+    if (auto dir = UserConfigDir()) return *dir + kFolder + kProgramFile;
+    return std::nullopt;
+}
+
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() { if (fd_ >= 0) ::close(fd_); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() { int f = fd_; fd_ = -1; return f; }
+private:
+    int fd_;
+};
+
+bool ReadAll(int fd, std::string& out) {
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+        if (out.size() > static_cast<std::size_t>(kLargestFile)) return false;
+    }
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+enum class Opened { Missing, Refused, Ok };
+
+struct FileContent {
+    Opened state = Opened::Missing;
+    IniFile ini;
+    mode_t mode = 0;
+};
+
+// Opens a settings file and parses it. With forWriting the file must be one we
+// could replace: writable, in a writable folder, a regular file that parses.
+// Non-blocking so that a FIFO planted at the path cannot hang the program.
+FileContent Load(const std::string& path, bool forWriting) {
+    FileContent result;
+    const int flags = (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    Fd fd(::open(path.c_str(), flags));
+    if (fd.get() < 0) {
+        result.state = errno == ENOENT ? Opened::Missing : Opened::Refused;
+        return result;
+    }
+    result.state = Opened::Refused;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestFile) return result;
+    if (forWriting && ::access(ParentOf(path).c_str(), W_OK | X_OK) != 0) return result;
+    std::string content;
+    if (!ReadAll(fd.get(), content)) return result;
+    auto ini = ParseIni(content);
+    if (!ini) return result;
+    result.state = Opened::Ok;
+    result.ini = std::move(*ini);
+    result.mode = st.st_mode & 07777;
+    return result;
+}
+
+mode_t DefaultFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes the whole file through a temporary file in the same folder and a
+// rename, so a reader or a crash sees either the old file or the new one.
+bool Replace(const std::string& path, const std::string& content, mode_t mode) {
+    const std::string folder = ParentOf(path);
+    std::string temp = folder + "/.quorvane.XXXXXX";
+    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    const bool written = WriteAll(fd.get(), content) && ::fchmod(fd.get(), mode) == 0 &&
+                         ::fsync(fd.get()) == 0;
+    const int raw = fd.release();
+    if (::close(raw) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+    return true;
+}
+
+bool Write(std::string path, const std::string& section, const std::string& name,
+           const std::string& value) {
+    std::error_code ec;
+    std::filesystem::create_directories(ParentOf(path), ec);
+    if (ec) return false;
+    // A link to the settings file is written through, not replaced by a plain file.
+    if (std::filesystem::is_symlink(path, ec)) {
+        char real[PATH_MAX];
+        if (!::realpath(path.c_str(), real)) return false;
+        path = real;
+    }
+    FileContent file = Load(path, true);
+    if (file.state == Opened::Refused) return false;
+    if (file.state == Opened::Missing) {
+        if (::access(ParentOf(path).c_str(), W_OK | X_OK) != 0) return false;
+        file.mode = DefaultFileMode();
+    }
+    if (!SetIniValue(file.ini, section, name, value)) return false;
+    return Replace(path, SerializeIni(file.ini), file.mode);
+}
+
+std::string ProgramSection(const std::string& app, const std::string& section) {
+    return app.empty() ? section : app + "\\" + section;
+}
+
+class FileSettingsStore : public SettingsStore {
+public:
+    std::optional<std::string> readHive(std::uint32_t root, const std::string& keyPath,
+                                        const std::string& name) override {
+        const auto path = HivePath(root);
+        if (!path) return std::nullopt;
+        const FileContent file = Load(*path, true);
+        if (file.state != Opened::Ok) return std::nullopt;
+        auto value = FindIniValue(file.ini, keyPath, name);
+        if (!value || value->size() > kLongestHiveValue) return std::nullopt;
+        // The value is read as a C string: it ends at its first zero byte.
+        value->resize(std::char_traits<char>::length(value->c_str()));
+        return value;
+    }
+
+    bool writeHive(std::uint32_t root, const std::string& keyPath, const std::string& name,
+                   const std::string& text) override {
+        const auto path = HivePath(root);
+        return path && Write(*path, keyPath, name, text);
+    }
+
+    std::optional<std::string> readProgram(const std::string& app, const std::string& section,
+                                           const std::string& key) override {
+        const auto path = ProgramPath();
+        if (!path) return std::nullopt;
+        const FileContent file = Load(*path, false);
+        if (file.state != Opened::Ok) return std::nullopt;
+        return FindIniValue(file.ini, ProgramSection(app, section), key);
+    }
+
+    bool writeProgram(const std::string& app, const std::string& section, const std::string& key,
+                      const std::string& text) override {
+        // The application and the section are stored as one key path; each must
+        // be storable on its own so that the pair reads back as it was given.
+        if (!IsStorableKeyPath(section) || (!app.empty() && !IsStorableKeyPath(app))) return false;
+        const auto path = ProgramPath();
+        return path && Write(*path, ProgramSection(app, section), key, text);
+    }
+};
+
+}  // namespace
+
+SettingsStore& fileSettingsStore() {
+    static FileSettingsStore store;
+    return store;
+}
