@@ -1,0 +1,187 @@
+#include "game/escolha.h"
+
+#include <cmath>
+
+#include "game/jogo.h"
+#include "game/montao.h"
+#include "game/pedras.h"
+#include "game/tabuleiro.h"
+
+namespace {
+
+// Sets the guard for the human's pick and restores what it found.
+class Protege {
+public:
+    explicit Protege(Jogo& j) : j_(j), antes_(j.Uninterruptible) { j_.Uninterruptible = true; }
+    ~Protege() { j_.Uninterruptible = antes_; }
+    Protege(const Protege&) = delete;
+    Protege& operator=(const Protege&) = delete;
+
+private:
+    Jogo& j_;
+    bool antes_;
+};
+
+// Draws positions until a free one comes up. A broken source that keeps
+// answering taken positions ends with the first free one instead of spinning.
+int16_t SorteiaLivre(Jogo& j) {
+    for (int tentativa = 0; tentativa < 100000; ++tentativa) {
+        const int16_t k = Sorteia(j, 28);
+        if (!Escolhida(j.Escolhidas, k)) return k;
+    }
+    for (int16_t k = 1; k <= 28; ++k)
+        if (!Escolhida(j.Escolhidas, k)) return k;
+    return 0;
+}
+
+void Anota(Jogo& j, int16_t k) { j.Escolhidas += std::to_string(k) + ","; }
+
+// Whoever picks the 6:6 opens when no opener is decided, or always under rule 2.
+void RegraDaBucha(Jogo& j, int16_t quem, const std::string& pedra) {
+    if (pedra == "66" && (j.QuemInicia == NINGUEM || j.TipoInicio == 2)) j.QuemInicia = quem;
+}
+
+// Pile position k flies face down toward rack slot `slot` of `quem`, then hides.
+void Voa(Jogo& j, int16_t k, int16_t quem, int16_t slot) {
+    Tabuleiro& t = *j.s.tabuleiro;
+    Relogio& relogio = *j.s.relogio;
+    t.CostasMontao(k);
+    float left = LeftMontao(k);
+    float top = TopMontao(k);
+    const VooEscolha voo =
+        PassosEscolha(j.Veloc, left, top, LeftSlot(j, quem, slot), TopSlot(j, quem, slot));
+    for (int passo = 0; passo < voo.passos; ++passo) {
+        relogio.Bombeia();
+        relogio.Pausa(10);
+        relogio.Bombeia();
+        left -= voo.dx;
+        top -= voo.dy;
+        t.PoeMontao(k, left, top);
+        relogio.Bombeia();
+    }
+    t.EscondeMontao(k);
+}
+
+int LugarNaOrdem(const Jogo& j, int16_t quem) {
+    for (int i = 1; i <= 4; ++i)
+        if (j.OrdemEscolha[i] == quem) return i;
+    return 4;
+}
+
+// After a player's seventh pick: the next picker, or the end of the picking.
+void PassaAdiante(Jogo& j, int16_t quem) {
+    const int i = LugarNaOrdem(j, quem);
+    if (i == 4) {
+        IniciaJogada(j);
+        return;
+    }
+    const int16_t proximo = j.OrdemEscolha[i + 1];
+    if (proximo >= 1 && proximo <= 3)
+        catamacs(j, proximo);
+    else
+        ConvidaJogador(j);
+}
+
+}  // namespace
+
+VooEscolha PassosEscolha(int16_t Veloc, float deLeft, float deTop, float paraLeft, float paraTop) {
+    // A speed below 2 would leave no step size; such a tile simply lands.
+    const int s = Veloc / 2 >= 1 ? Veloc / 2 : 1;
+    VooEscolha voo;
+    voo.passos = s - 1;
+    voo.dx = std::floor((deLeft - paraLeft) / static_cast<float>(s));
+    voo.dy = std::floor((deTop - paraTop) / static_cast<float>(s));
+    return voo;
+}
+
+float LeftSlot(const Jogo& j, int16_t quem, int16_t i) {
+    (void)j;
+    const float n = static_cast<float>(i - 1);
+    switch (quem) {
+        case 1: return 105.0f;
+        case 2: return 4215.0f + 510.0f * n;
+        case 3: return 11070.0f;
+        default: return 4305.0f + 495.0f * n;
+    }
+}
+
+float TopSlot(const Jogo& j, int16_t quem, int16_t i) {
+    const float n = static_cast<float>(i - 1);
+    switch (quem) {
+        case 1: return 6135.0f - 495.0f * n;
+        case 2: return 1095.0f;
+        case 3: return 3255.0f + 495.0f * n;
+        default: return static_cast<float>(j.TopJog);
+    }
+}
+
+bool Escolhida(const std::string& Escolhidas, int16_t k) {
+    return Escolhidas.find("," + std::to_string(k) + ",") != std::string::npos;
+}
+
+void catamacs(Jogo& j, int16_t quem) {
+    Tabuleiro& t = *j.s.tabuleiro;
+    t.HabilitaNovoJogo(false);
+    t.HabilitaMontao(false);
+    j.s.aleatorio->Randomize();
+    Mao& mao = j.MaoDe(quem);
+    for (int16_t slot = 1; slot <= 7; ++slot) {
+        const int16_t k = SorteiaLivre(j);
+        if (k == 0) break;
+        Anota(j, k);
+        mao[slot] = j.Montao[k];
+        RegraDaBucha(j, quem, j.Montao[k]);
+        Voa(j, k, quem, slot);
+        t.MostraMacCostas(quem, slot);
+        TocaSom(j, "clic5.wav");
+        j.s.relogio->Bombeia();
+        j.s.relogio->Pausa(50);
+    }
+    PassaAdiante(j, quem);
+}
+
+void ConvidaJogador(Jogo& j) {
+    Tabuleiro& t = *j.s.tabuleiro;
+    t.MostraEscolha("Escolha as suas peças");
+    j.QtdEscolhidas = 0;
+    t.HabilitaMontao(true);
+}
+
+void EscolhaJog(Jogo& j, int16_t Index, int16_t Button) {
+    if (Button != 1) return;
+    // A click while a pick is still flying (its pumps dispatch input), on a
+    // position no longer on the table, or with a full rack changes nothing.
+    if (j.Uninterruptible) return;
+    if (Index < 1 || Index > 28 || Escolhida(j.Escolhidas, Index)) return;
+    if (j.QtdEscolhidas < 0 || j.QtdEscolhidas >= 7) return;
+
+    Tabuleiro& t = *j.s.tabuleiro;
+    {
+        Protege guarda(j);
+        t.HabilitaPedraMontao(Index, false);
+        for (;;) {
+            const int16_t q = ++j.QtdEscolhidas;
+            j.Jog[q] = j.Montao[Index];
+            Anota(j, Index);
+            RegraDaBucha(j, JOGADOR, j.Montao[Index]);
+            Voa(j, Index, JOGADOR, q);
+            TocaSom(j, "clic5.wav");
+            if (q < 7) t.MostraEscolha("Escolha a sua " + std::to_string(q + 1) + "ª peça");
+            t.ExibeJog(q);
+            t.HabilitaPicJog(q, false);
+            if (q == 7) break;
+            if (j.OrdemEscolha[4] != JOGADOR) return;   // his next pick waits for his next click
+            // Last picker: the rest of his seven follow at random.
+            t.HabilitaMontao(false);
+            j.s.relogio->Bombeia();
+            j.s.relogio->Pausa(100);
+            j.s.aleatorio->Randomize();
+            Index = SorteiaLivre(j);
+            if (Index == 0) break;
+        }
+        t.EscondeEscolha();
+        j.QtdEscolhidas = 0;
+        t.HabilitaMontao(false);
+    }
+    PassaAdiante(j, JOGADOR);
+}

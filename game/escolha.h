@@ -1,0 +1,39 @@
+#pragma once
+// Picking the hands from the face-down pile: the computer players' random picks,
+// the human's picks by clicking, the flight of each picked tile to its rack slot
+// and the hand-over from picker to picker.
+#include <cstdint>
+#include <string>
+
+struct Jogo;
+
+// The steps of a picked tile's flight: s = Int(Veloc / 2); s - 1 steps of
+// (dx, dy) = (Int((from - to) / s)) each, subtracted from the tile's place.
+struct VooEscolha {
+    int passos = 0;
+    float dx = 0;
+    float dy = 0;
+};
+VooEscolha PassosEscolha(int16_t Veloc, float deLeft, float deTop, float paraLeft, float paraTop);
+
+// The home place of rack slot i (1..7) of player quem, in twips: the human's
+// PicJog(i) on TopJog, and the computer racks' images.
+float LeftSlot(const Jogo& j, int16_t quem, int16_t i);
+float TopSlot(const Jogo& j, int16_t quem, int16_t i);
+
+// Pile position k is listed in Escolhidas (",12,3,27,").
+bool Escolhida(const std::string& Escolhidas, int16_t k);
+
+// The seven picks of computer player quem (1..3), then the next picker.
+void catamacs(Jogo& j, int16_t quem);
+
+// The human clicked pile position Index with Button (1 = left). As last picker
+// his click fills his whole rack. Does nothing while a pick is under way.
+void EscolhaJog(Jogo& j, int16_t Index, int16_t Button);
+
+// The human is to pick: the prompt, and the pile enabled for his clicks.
+void ConvidaJogador(Jogo& j);
+
+// The picking is over (after the fourth picker): the re-deal test and the start
+// of play.
+void IniciaJogada(Jogo& j);

@@ -1,0 +1,87 @@
+#include "game/montao.h"
+
+#include <cmath>
+
+#include "game/escolha.h"
+#include "game/jogo.h"
+#include "game/pedras.h"
+#include "game/tabuleiro.h"
+#include "game/textos.h"
+
+namespace {
+
+constexpr float LEFT_MONTAO = 3690.0f;   // the template ImgMontao(0)
+constexpr float TOP_MONTAO = 2535.0f;
+constexpr float PASSO_COLUNA = 700.0f;
+constexpr float PASSO_LINHA = 1000.0f;
+
+std::string SemBrancos(const std::string& texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+}  // namespace
+
+float LeftMontao(int k) { return LEFT_MONTAO + PASSO_COLUNA * static_cast<float>((k - 1) % 7); }
+float TopMontao(int k) { return TOP_MONTAO + PASSO_LINHA * static_cast<float>((k - 1) / 7); }
+
+int16_t Sorteia(Jogo& j, int n) {
+    const float r = j.s.aleatorio->Rnd();
+    int k = static_cast<int>(std::floor(r * static_cast<float>(n))) + 1;
+    // Only a source outside [0, 1) could leave the range.
+    if (k < 1) k = 1;
+    if (k > n) k = n;
+    return static_cast<int16_t>(k);
+}
+
+void mistura(Jogo& j) {
+    std::string lista = LISTA_PEDRAS;
+    std::array<std::string, 29> sorteadas{};
+    for (int n = 28; n > 0; --n) {
+        j.s.aleatorio->Randomize();
+        const int k = Sorteia(j, n);
+        const std::string pedra = SemBrancos(PegaCampo(lista, ",", k));
+        sorteadas[29 - n] = pedra;
+        lista = SubstituiTexto(lista, "," + pedra + ",", ",");
+    }
+    for (int i = 1; i <= 28; ++i) j.Montao[i] = sorteadas[i];
+}
+
+std::array<int16_t, 5> OrdemDeEscolha(int16_t QuemInicia, bool SentidoHorario) {
+    std::array<int16_t, 5> ordem{};
+    int16_t p = QuemInicia == NINGUEM ? JOGADOR : QuemInicia;
+    for (int i = 1; i <= 4; ++i) {
+        ordem[i] = p;
+        p = static_cast<int16_t>(SentidoHorario ? (p + 1) % 4 : (p + 3) % 4);
+    }
+    return ordem;
+}
+
+void Distribue(Jogo& j) {
+    Tabuleiro& t = *j.s.tabuleiro;
+    Relogio& relogio = *j.s.relogio;
+    t.HabilitaNovoJogo(false);
+    j.Escolhidas.assign(1, ',');   // the list of taken positions starts with its comma
+    mistura(j);
+    for (int16_t k = 1; k <= 28; ++k) {
+        t.CriaMontao(k);
+        t.PoeMontao(k, LeftMontao(k), TopMontao(k));
+        if ((k - 1) % 7 == 0) {   // the first of each row
+            TocaSom(j, "mistura.wav");
+            relogio.Pausa(25);
+        }
+        t.MostraMontao(k);
+        relogio.Bombeia();
+        relogio.Pausa(25);
+        relogio.Bombeia();
+    }
+    t.HabilitaNovoJogo(true);
+    for (int quem = 0; quem <= 3; ++quem)
+        for (int i = 1; i <= 7; ++i) j.MaoDe(quem)[i].clear();
+    j.OrdemEscolha = OrdemDeEscolha(j.QuemInicia, j.SentidoHorario);
+    if (j.OrdemEscolha[1] == JOGADOR)
+        ConvidaJogador(j);
+    else
+        catamacs(j, j.OrdemEscolha[1]);
+}
