@@ -2,6 +2,7 @@
 // Message boxes carrying the application title, no icon, an OK button (or Yes/No).
 // Texts are plain; a CR or CR LF in them becomes a line break only when drawn.
 #include <QString>
+#include <functional>
 #include "game/servicos.h"
 
 class QWidget;
@@ -14,3 +15,13 @@ public:
     void MsgBox(const std::string& texto) override;
     bool MsgBoxSimNao(const std::string& texto) override;
 };
+
+// For tests: while set, no box is shown; the function gets the title and text
+// as the box would have them and whether it asks Yes/No, and answers for the
+// user (true for Yes; ignored for OK boxes). An empty function restores the boxes.
+struct MensagemInterceptada {
+    QString titulo;
+    QString texto;     // as it would be drawn, line breaks already made
+    bool simNao = false;
+};
+void InterceptaMensagens(std::function<bool(const MensagemInterceptada&)> resposta);
