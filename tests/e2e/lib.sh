@@ -1,0 +1,166 @@
+# Shared helpers for the end-to-end tests, sourced by each tests/e2e/test_*.sh.
+# Each test gets its own X server (Xvfb on a free display), window manager and
+# temporary folder, all removed when the script exits however it exits.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start            # Xvfb 1024x768x24 + openbox, an 800x600 mode added; exports DISPLAY
+#   win=$(e2e_wait_window "Quorvane")
+#   e2e_screenshot "$E2E_TMP/shot.png"
+#   e2e_check "$(e2e_screen_size)" = 1024x768 "screen size"
+#
+# Variables: E2E_TMP (a private folder; settings go to $E2E_TMP/config and
+# $E2E_TMP/etc through XDG_CONFIG_HOME and XDG_CONFIG_DIRS), E2E_OUTPUT (the
+# RandR output's name). E2E_KEEP=1 keeps E2E_TMP for a look afterwards.
+
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-e2e.XXXXXX")
+E2E_PIDS=()
+E2E_OUTPUT=""
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+export XDG_CONFIG_DIRS="$E2E_TMP/etc"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Real windows, one pixel per pixel, sizes of a 96-dpi screen.
+export QT_QPA_PLATFORM=xcb
+export QT_ENABLE_HIGHDPI_SCALING=0
+export QT_FONT_DPI=96
+unset WAYLAND_DISPLAY
+
+e2e_log() { echo "[e2e] $*" >&2; }
+
+e2e_fail() {
+    echo "[e2e] FAIL: $*" >&2
+    exit 1
+}
+
+# e2e_check ACTUAL = EXPECTED "what"  (or !=)
+e2e_check() {
+    local actual=$1 op=$2 expected=$3 what=${4:-value}
+    case $op in
+        =) [ "$actual" = "$expected" ] || e2e_fail "$what: got '$actual', expected '$expected'" ;;
+        !=) [ "$actual" != "$expected" ] || e2e_fail "$what: got '$actual', expected anything else" ;;
+        *) e2e_fail "e2e_check: unknown operator $op" ;;
+    esac
+    e2e_log "ok: $what = $actual"
+}
+
+# Ends what we started, newest first, each by its own process id.
+e2e_cleanup() {
+    local status=$?
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        wait "${E2E_PIDS[i]}" 2>/dev/null || true
+    done
+    if [ "${E2E_KEEP:-0}" = 1 ]; then
+        e2e_log "kept $E2E_TMP"
+    else
+        rm -rf "$E2E_TMP"
+    fi
+    exit "$status"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Remembers a background process so that cleanup ends it.
+e2e_track() { E2E_PIDS+=("$1"); }
+
+# Waits until COMMAND succeeds, for at most SECONDS (fractions allowed).
+e2e_wait_for() {
+    local seconds=$1
+    shift
+    local tries
+    tries=$(awk -v s="$seconds" 'BEGIN { print int(s * 10) }')
+    while ((tries-- > 0)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts Xvfb on a display number it picks itself (-displayfd), waits until
+# it accepts connections and exports DISPLAY. -noreset keeps modes added with
+# xrandr when the last client leaves.
+e2e_start_x() {
+    local geometry=${1:-1024x768x24}
+    local fdfile="$E2E_TMP/display"
+    : >"$fdfile"
+    Xvfb -displayfd 3 -screen 0 "$geometry" -noreset -nolisten tcp +extension RANDR \
+        3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+    e2e_track $!
+    e2e_wait_for 15 grep -q '[0-9]' "$fdfile" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+    e2e_wait_for 10 xrandr --current || e2e_fail "X server $DISPLAY does not answer"
+    E2E_OUTPUT=$(xrandr --current | awk '/ connected/ { print $1; exit }')
+    [ -n "$E2E_OUTPUT" ] || e2e_fail "no connected RandR output"
+    e2e_log "Xvfb on $DISPLAY, output $E2E_OUTPUT"
+}
+
+e2e_start_wm() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    e2e_track $!
+    e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+}
+
+# Gives the output a WIDTHxHEIGHT mode (60 Hz, CVT timings) unless it has one.
+e2e_add_mode() {
+    local w=$1 h=$2
+    if xrandr --current | awk -v m="${w}x${h}" '$1 == m { found = 1 } END { exit !found }'; then
+        return 0
+    fi
+    local name="${w}x${h}"
+    local modeline
+    case $name in
+        800x600) modeline="38.25 800 832 912 1024 600 603 607 624 -hsync +vsync" ;;
+        1024x768) modeline="63.50 1024 1072 1176 1328 768 771 775 798 -hsync +vsync" ;;
+        640x480) modeline="23.75 640 664 720 800 480 483 487 500 -hsync +vsync" ;;
+        *) e2e_fail "no modeline known for $name" ;;
+    esac
+    # shellcheck disable=SC2086
+    xrandr --newmode "$name" $modeline
+    xrandr --addmode "$E2E_OUTPUT" "$name"
+}
+
+# Everything a window test needs.
+e2e_start() {
+    e2e_start_x "${1:-1024x768x24}"
+    e2e_start_wm
+    e2e_add_mode 800 600
+}
+
+# The screen's current size as WIDTHxHEIGHT, from the server.
+e2e_screen_size() {
+    xrandr --current | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'
+}
+
+# The id of the first visible window whose title matches NAME (a regular
+# expression), waiting up to SECONDS (default 20).
+e2e_wait_window() {
+    local name=$1 seconds=${2:-20}
+    local id
+    id=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] || e2e_fail "no window named '$name' within ${seconds}s"
+    echo "$id"
+}
+
+# A picture of the whole screen.
+e2e_screenshot() {
+    import -window root "$1"
+}
+
+# Starts a program in the background with its output in $E2E_TMP/NAME.log;
+# cleanup ends it. Its process id is left in E2E_LAST_PID (call it directly,
+# not inside $(...), or cleanup will not know of it).
+e2e_run_bg() {
+    local name=$1
+    shift
+    "$@" >"$E2E_TMP/$name.log" 2>&1 &
+    E2E_LAST_PID=$!
+    e2e_track "$E2E_LAST_PID"
+}
