@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "game/aleatorio.h"
 #include "game/jogo.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/program_exit.h"
 #include "platform/sound.h"
+#include "shell/dialogos_qt.h"
 #include "shell/registro.h"
 #include "table/form1.h"
 
@@ -25,7 +27,9 @@ int RodaQuorvane(int argc, char** argv) {
     SomQt som;
     AvisosQt avisos;
     RegistroReal registro;
+    AleatorioVB aleatorio(SementeDoAmbiente());
     Jogo jogo;
+    jogo.s.aleatorio = &aleatorio;
     jogo.s.relogio = &relogio;
     jogo.s.som = &som;
     jogo.s.avisos = &avisos;
@@ -33,6 +37,8 @@ int RodaQuorvane(int argc, char** argv) {
 
     auto* form1 = new Form1(jogo);
     jogo.s.tabuleiro = form1;
+    DialogosQt dialogos(jogo, form1);
+    jogo.s.dialogos = &dialogos;
     if (!form1->Form_Load()) EncerraPrograma(0);
     form1->show();
     return app.exec();

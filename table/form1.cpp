@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <cmath>
 
+#include "game/novo_jogo.h"
 #include "game/pedras.h"
 #include "platform/app_info.h"
 #include "platform/message_box.h"
@@ -153,6 +154,8 @@ void Form1::CriaControles() {
 
     TimerMsg.setInterval(2000);
     TimerPisca.setInterval(250);
+    ConectaPlacar();
+    ConectaJogador();
 }
 
 bool Form1::Form_Load() {
@@ -189,6 +192,10 @@ void Form1::Form_Activate() {
     repaint();
     QCoreApplication::processEvents();
     j_.TopJog = 8010;
+    // At start-up the new-game window's third button reads "Sair" and ends the
+    // program, so the first deal always follows.
+    InitGame(j_, true);
+    NovoJogo(j_);
 }
 
 void Form1::Form_Unload() { EncerraPrograma(0); }

@@ -17,6 +17,23 @@ public:
 
     Jogo& jogo() { return j_; }
 
+    // ---- the face-down pile, the picks and the table's clearing (form1_montao.cpp) ----
+    void ModeloMontao() override;
+    void CriaMontao(int16_t k) override;
+    void PoeMontao(int16_t k, float left, float top) override;
+    void MostraMontao(int16_t k) override;
+    void EscondeMontao(int16_t k) override;
+    void HabilitaMontao(bool h) override;
+    void HabilitaPedraMontao(int16_t k, bool h) override;
+    void CostasMontao(int16_t k) override;
+    void DestroiMontao() override;
+    void ImgMontao_MouseUp(int16_t Index, int Button, int Shift, float X, float Y);
+    void MostraEscolha(const std::string& texto) override;
+    void EscondeEscolha() override;
+    void MostraPassarVez(bool visivel) override;
+    void LimpaMesa() override;
+    void EscondePrimeiraPedra() override;
+
     // ---- window events ----
     // Runs once at program start; false when the screen is too small (the
     // program has then shown its message and must end).

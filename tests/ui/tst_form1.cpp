@@ -2,10 +2,25 @@
 // the picture boxes, the start-up steps and the title bar.
 #include <QtTest>
 
+#include "game/aleatorio.h"
 #include "game/jogo.h"
 #include "table/caminho_app.h"
 #include "table/form1.h"
 #include "table/resolucao.h"
+
+namespace {
+class RelogioInstantaneo : public Relogio {
+public:
+    void Pausa(int) override {}
+    void Bombeia() override {}
+};
+// The new-game window as if "Jogar" were pressed at once.
+class DialogosContados : public Dialogos {
+public:
+    int aberturas = 0;
+    void MostraNovoJogo() override { ++aberturas; }
+};
+}  // namespace
 
 class TstForm1 : public QObject {
     Q_OBJECT
@@ -133,15 +148,27 @@ private slots:
         QCOMPARE(QString::fromStdString(CaminhoSemBarraFinal(pasta.toStdString())), esperado);
     }
 
+    // The first activation opens the new-game window and lays the first pile;
+    // later ones (after any modal window) start nothing.
     void primeiraAtivacaoSoUmaVez() {
-        Form1 f(jogo_);
+        Jogo jogo;
+        RelogioInstantaneo relogio;
+        AleatorioVB aleatorio(7);
+        DialogosContados dialogos;
+        jogo.s.relogio = &relogio;
+        jogo.s.aleatorio = &aleatorio;
+        jogo.s.dialogos = &dialogos;
+        Form1 f(jogo);
+        jogo.s.tabuleiro = &f;
         QVERIFY(f.Form_Load());
-        jogo_.TopJog = 0;
         f.Form_Activate();
-        QCOMPARE(jogo_.TopJog, int16_t(8010));
-        jogo_.TopJog = 1;
-        f.Form_Activate();   // a later activation starts nothing
-        QCOMPARE(jogo_.TopJog, int16_t(1));
+        QCOMPARE(jogo.TopJog, int16_t(8010));
+        QCOMPARE(dialogos.aberturas, 1);
+        QCOMPARE(jogo.QuemInicia, int16_t(NINGUEM));
+        QCOMPARE(int(f.ImgMontao.size()), 29);   // the template and the 28 of the pile
+        f.Form_Activate();
+        QCOMPARE(dialogos.aberturas, 1);
+        QCOMPARE(int(f.ImgMontao.size()), 29);
     }
 
     // On a screen already 800 wide (the offscreen screen), the switch only moves

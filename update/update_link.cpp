@@ -1,0 +1,3 @@
+#include "update/update_link.h"
+
+QString UpdateLink;
