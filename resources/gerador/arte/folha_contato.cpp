@@ -1,6 +1,7 @@
 #include "folha_contato.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -43,7 +44,7 @@ public:
         y_ += 24;
     }
     void Poe(const QImage& img, const QString& legenda) {
-        const int w = std::max(img.width(), 60);
+        const int w = std::max(img.width(), int(QFontMetrics(p_.font()).horizontalAdvance(legenda)) + 4);
         if (x_ + w > kLargura - 12) NovaLinha();
         p_.drawImage(x_, y_, img);
         p_.setPen(QColor(220, 224, 230));
@@ -113,10 +114,9 @@ QImage MesaMontada(const QString& pasta, int estilo) {
                                   mao[i - 1][0] - '0', mao[i - 1][1] - '0', c1, c2, chao.copy(l, t, 40, 66));
         p.drawImage(l, t, tile);
     }
-    // Part of the pile, left side.
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 2; ++c)
-            p.drawImage(px(3690 + 700 * c), px(2535 + 1000 * r), Carrega(pasta, QStringLiteral("ImgMontaoX_") + s));
+    // The pile's last row, below the line of play.
+    for (int c = 0; c < 7; ++c)
+        p.drawImage(px(3690 + 700 * c), px(2535 + 1000 * 3), Carrega(pasta, QStringLiteral("ImgMontaoX_") + s));
     // A line of play from the opening double, as the layout lays it.
     struct Laid { double l, t; bool vertical; int a, b; bool abertura; };
     const Laid linha[] = {
@@ -177,17 +177,65 @@ QImage MesaMontada(const QString& pasta, int estilo) {
     rotulo(3510, 8070, QStringLiteral("12 pts"));
     rotulo(3600, 8340, QStringLiteral("Jogador"));
     rotulo(7920, 8160 + 60, QStringLiteral("Passar a vez"));
-    // The message line, black on its green shadow.
-    QFont f11 = f;
-    f11.setPixelSize(15);
-    p.setFont(f11);
-    p.setPen(QColor(0, 192, 0));
-    p.drawText(QRect(px(3345), px(5910) + 1, px(5910), px(570)), Qt::AlignHCenter | Qt::TextWordWrap,
-               QStringLiteral("Clique em 'Passar a vez'"));
+    // The picking prompt, black over its green shadow.
+    QFont f12 = f;
+    f12.setPixelSize(16);
+    p.setFont(f12);
+    p.setPen(QColor(0, 128, 0));
+    p.drawText(QRect(px(1065), px(7200), px(9870), px(285)), Qt::AlignHCenter, QStringLiteral("Escolha as suas peças"));
     p.setPen(Qt::black);
-    p.drawText(QRect(px(3345), px(5910), px(5910), px(570)), Qt::AlignHCenter | Qt::TextWordWrap,
-               QStringLiteral("Clique em 'Passar a vez'"));
+    p.drawText(QRect(px(1080), px(7185), px(9870), px(285)), Qt::AlignHCenter, QStringLiteral("Escolha as suas peças"));
     return mesa;
+}
+
+// A dialog's background with its texts written where the window puts them
+// (twips), to see that banners, panels and plates sit under them.
+QImage DialogoMontado(const QString& pasta, const QString& nome) {
+    QImage img = Carrega(pasta, nome);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    auto px = [](int twips) { return int(std::nearbyint(twips / 15.0)); };
+    const QString arial = QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf");
+    auto texto = [&](int l, int t, int w, int h, const QString& s, double pixels, bool negrito,
+                     Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop, QColor cor = QColor(224, 224, 224)) {
+        p.setFont(Fonte(negrito ? arial : QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
+                        QStringLiteral("Liberation Sans"), pixels, negrito));
+        p.setPen(cor);
+        p.drawText(QRect(px(l), px(t), w ? px(w) : 400, h ? px(h) : 40), int(a) | Qt::TextWordWrap, s);
+    };
+    if (nome == QLatin1String("novojogo")) {
+        texto(435, 975, 0, 0, QStringLiteral("Seu nome:"), 12, true);
+        p.fillRect(QRect(px(1620), px(945), px(4815), px(315)), Qt::white);
+        texto(1650, 975, 0, 0, QStringLiteral("Jogador"), 11, false, Qt::AlignLeft, Qt::black);
+        p.fillRect(QRect(px(405), px(1380), px(6600 - 405), 1), QColor(224, 224, 224));
+        p.fillRect(QRect(px(405), px(2010), px(6600 - 405), 1), QColor(224, 224, 224));
+        texto(405, 1455, 1365, 195, QStringLiteral("Tipo de jogo:"), 11, false);
+        texto(1755, 1455, 3270, 195, QStringLiteral("Individual"), 11, true);
+        texto(405, 1695, 1335, 195, QStringLiteral("Sentido do jogo:"), 11, false);
+        texto(1755, 1695, 3255, 195, QStringLiteral("Sentido horário"), 11, true);
+        texto(405, 2130, 6300, 435, QStringLiteral("Batida simples vale 1 ponto, batida dupla ou carroção vale 2 pontos, batida dupla 'e' carroção vale 4 pontos."), 11, false);
+        texto(405, 2610, 0, 0, QStringLiteral("Ganha o jogo quem primeiro fizer 4 pontos"), 11, false);
+        texto(405, 2895, 6195, 435, QStringLiteral("Na primeira rodada iniciará quem possuir o 6:6, depois iniciará quem for o vencedor da rodada anterior"), 11, false);
+        texto(405, 3420, 4530, 195, QStringLiteral("Permitir fechar o jogo somente no natural"), 11, false);
+        texto(195, 4035, 2565, 255, QStringLiteral("Modificar regras"), 12, true, Qt::AlignHCenter | Qt::AlignTop);
+        texto(3495, 4035, 1665, 255, QStringLiteral("Sair"), 12, true, Qt::AlignHCenter | Qt::AlignTop);
+        texto(5295, 4035, 1665, 255, QStringLiteral("Jogar"), 12, true, Qt::AlignHCenter | Qt::AlignTop);
+    } else if (nome == QLatin1String("fimdejogo")) {
+        texto(495, 915, 0, 0, QStringLiteral("O vencedor foi Jogador"), 19, true);
+        const char* nomes[] = {"Jogador", "CPU 2", "CPU 1", "CPU 3"};
+        const int pontos[] = {4, 3, 1, 0};
+        const int tops[] = {1440, 1815, 2175, 2550};
+        for (int i = 0; i < 4; ++i) {
+            texto(510, tops[i], 1275, 345, QString::fromLatin1(nomes[i]), 16, true);
+            texto(2115, tops[i] + 30, 0, 0, QStringLiteral("%1 pts").arg(pontos[i]), 16, true, Qt::AlignLeft, QColor(64, 64, 64));
+            texto(2100, tops[i], 0, 0, QStringLiteral("%1 pts").arg(pontos[i]), 16, true);
+        }
+        texto(4560, 3435, 0, 0, QStringLiteral("OK"), 15, true, Qt::AlignLeft, Qt::black);
+        texto(4530, 3390, 0, 0, QStringLiteral("OK"), 15, true);
+    } else if (nome == QLatin1String("splash")) {
+        texto(6570, 1455, 0, 0, QStringLiteral("v 3.3.1"), 11, false, Qt::AlignLeft, QColor(128, 128, 128));
+    }
+    return img;
 }
 
 }  // namespace
@@ -273,6 +321,9 @@ bool FolhaDeContato(const QString& pasta, const QString& saida) {
 
     folha.Titulo(QStringLiteral("Dialogs, 1:1"));
     for (const char* n : {"novojogo", "fimdejogo", "splash"}) folha.Poe(Carrega(pasta, QString::fromLatin1(n)), QString::fromLatin1(n));
+    folha.Titulo(QStringLiteral("Dialogs with their texts at their places"));
+    for (const char* n : {"novojogo", "fimdejogo", "splash"})
+        folha.Poe(DialogoMontado(pasta, QString::fromLatin1(n)), QString::fromLatin1(n));
 
     folha.Titulo(QStringLiteral("Table, 1:1: bare, then laid for play (ivory, coloured)"));
     folha.Poe(Carrega(pasta, QStringLiteral("mesa")), QStringLiteral("mesa"));

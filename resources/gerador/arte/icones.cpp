@@ -61,7 +61,39 @@ QImage CursorMao() {
     return img;
 }
 
+namespace {
+
+// At 16 pixels every edge and pip sits on whole pixels: a 2 over a 1.
+QImage IconePequeno() {
+    QImage img = ImagemVazia(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 16, 16);
+    g.setColorAt(0, QColor(48, 150, 76));
+    g.setColorAt(1, QColor(18, 82, 38));
+    p.setPen(QPen(QColor(8, 40, 16), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    const QRectF tile(4, 1, 8, 14);
+    QLinearGradient marfim(tile.topLeft(), tile.bottomRight());
+    marfim.setColorAt(0, QColor(255, 252, 240));
+    marfim.setColorAt(1, QColor(226, 212, 180));
+    p.setPen(QPen(QColor(70, 56, 36), 1));
+    p.setBrush(marfim);
+    p.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
+    p.fillRect(QRect(5, 7, 6, 1), QColor(110, 94, 70));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 16, 12));
+    p.drawEllipse(QPointF(6.5, 3.5), 1.05, 1.05);
+    p.drawEllipse(QPointF(9.5, 5.0), 1.05, 1.05);
+    p.drawEllipse(QPointF(8.0, 10.8), 1.15, 1.15);
+    return img;
+}
+
+}  // namespace
+
 QImage Icone(int t) {
+    if (t <= 16) return IconePequeno();
     QImage img = ImagemVazia(t, t);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -71,38 +103,32 @@ QImage Icone(int t) {
     QRadialGradient g(QPointF(18 * s, 16 * s), 44 * s);
     g.setColorAt(0, QColor(52, 156, 80));
     g.setColorAt(1, QColor(18, 82, 38));
-    p.setPen(t <= 16 ? QPen(QColor(8, 40, 16), 1) : QPen(QColor(8, 40, 16), 1.2));
+    p.setPen(QPen(QColor(8, 40, 16), 1.2));
     p.setBrush(g);
-    p.drawRoundedRect(t <= 16 ? QRectF(0.5, 0.5, t - 1, t - 1) : fundo, 7 * s + 1, 7 * s + 1);
-    // An ivory tile, upright, a little turned; a 6 over a 3 (a 2 at 16 pixels).
+    p.drawRoundedRect(fundo, 7 * s + 1, 7 * s + 1);
+    // An ivory tile, upright, a little turned: a 6 over a 3.
     p.save();
     p.translate(24 * s, 24 * s);
-    p.rotate(t <= 16 ? 0 : -12);
-    const QRectF tile(-10.5 * s - (t <= 16 ? 0.5 : 0), -19.5 * s, 21 * s + (t <= 16 ? 1 : 0), 39 * s);
+    p.rotate(-12);
+    const QRectF tile(-10.5 * s, -19.5 * s, 21 * s, 39 * s);
     QPainterPath forma;
     forma.addRoundedRect(tile, 3 * s, 3 * s);
-    if (t > 16) SombraSuave(p, forma, QColor(0, 0, 0, 170), int(2 * s + 1), 2 * s, 2.5 * s);
+    SombraSuave(p, forma, QColor(0, 0, 0, 170), int(2 * s + 1), 2 * s, 2.5 * s);
     QLinearGradient marfim(tile.topLeft(), tile.bottomRight());
     marfim.setColorAt(0, QColor(255, 252, 240));
     marfim.setColorAt(1, QColor(222, 208, 176));
-    p.setPen(QPen(QColor(90, 74, 50), t <= 16 ? 0.8 : 1.0));
+    p.setPen(QPen(QColor(90, 74, 50), 1.0));
     p.setBrush(marfim);
     p.drawPath(forma);
-    p.setPen(QPen(QColor(90, 74, 50), t <= 16 ? 0.8 : 1.2 * s + 0.3));
+    p.setPen(QPen(QColor(90, 74, 50), 1.2 * s + 0.3));
     p.drawLine(QPointF(tile.left() + 3 * s, 0), QPointF(tile.right() - 3 * s, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 16, 12));
-    const double r = t <= 16 ? 1.0 : 2.3 * s;
-    const double dx = 5.2 * s, dy = 5.2 * s;
+    const double r = 2.4 * s, dx = 5.2 * s, dy = 5.2 * s;
     const double cimaY = -9.75 * s, baixoY = 9.75 * s;
-    if (t <= 16) {
-        for (int i : {-1, 1}) p.drawEllipse(QPointF(i * 2.0, cimaY + i * 2.0), r, r);
-        for (int i : {-1, 1}) p.drawEllipse(QPointF(-i * 2.0, baixoY + i * 2.0), r, r);
-    } else {
-        for (int i = -1; i <= 1; ++i)
-            for (int j : {-1, 1}) p.drawEllipse(QPointF(j * dx, cimaY + i * dy), r, r);
-        for (int i = -1; i <= 1; ++i) p.drawEllipse(QPointF(-i * dx, baixoY + i * dy), r, r);
-    }
+    for (int i = -1; i <= 1; ++i)
+        for (int j : {-1, 1}) p.drawEllipse(QPointF(j * dx, cimaY + i * dy), r, r);
+    for (int i = -1; i <= 1; ++i) p.drawEllipse(QPointF(-i * dx, baixoY + i * dy), r, r);
     p.restore();
     return img;
 }

@@ -154,8 +154,7 @@ QImage Splash() {
     const QFontMetricsF fm(f);
     const double largura = fm.horizontalAdvance(titulo);
     const QPointF base(250 - largura / 2, 86);
-    QPainterPath letras;
-    letras.addText(base, f, titulo);
+    const QPainterPath letras = TextoCentrado(titulo, f, 250, base.y());
     SombraSuave(p, letras, QColor(0, 0, 0, 200), 3, 2, 3);
     QLinearGradient g(0, base.y() - fm.ascent() * 0.8, 0, base.y());
     g.setColorAt(0, QColor(250, 250, 246));
@@ -172,8 +171,8 @@ QImage Splash() {
     p.setPen(QColor(128, 196, 146));
     p.drawText(QRectF(0, 96, 500, 16), Qt::AlignCenter, QStringLiteral("DOMINÓ"));
 
-    PedraDecorativa(p, QPointF(52, 80), -14, Estilo::Marfim, 6, 6);
-    PedraDecorativa(p, QPointF(448, 72), 12, Estilo::Coloridas, 3, 5);
+    PedraDecorativa(p, QPointF(50, 74), -14, Estilo::Marfim, 6, 6);
+    PedraDecorativa(p, QPointF(454, 62), 12, Estilo::Coloridas, 3, 5);
     return img.convertToFormat(QImage::Format_RGB888);
 }
 

@@ -100,8 +100,7 @@ void PintaLogotipo(QImage& img) {
     const QFontMetricsF fm(f);
     const double largura = fm.horizontalAdvance(titulo);
     const QPointF base(400 - largura / 2, 22 + 18 + fm.ascent() / 2 - 2);
-    QPainterPath letras;
-    letras.addText(base, f, titulo);
+    const QPainterPath letras = TextoCentrado(titulo, f, 400, base.y());
     // Cut into the metal: a light edge below, a dark face with a deep-green sheen.
     p.fillPath(letras.translated(0, 1), QColor(255, 255, 255, 200));
     QLinearGradient g(0, base.y() - fm.ascent(), 0, base.y());
@@ -210,15 +209,7 @@ void PintaMenu(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath forma;
     forma.addRoundedRect(kMenu, 6, 6);
-    p.fillPath(forma, QColor(14, 18, 24, 150));
-    p.setClipPath(forma);
-    QPainterPath fora;
-    fora.addRect(kMenu.adjusted(-20, -20, 20, 20));
-    SombraSuave(p, fora.subtracted(forma), QColor(0, 0, 0, 200), 3, 1, 1.5);
-    p.setClipping(false);
-    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(kMenu.adjusted(-0.5, -0.5, 0.5, 0.5), 6.5, 6.5);
+    Rebaixo(p, forma, QColor(22, 27, 35), QColor(0, 0, 0, 200), 3, QColor(255, 255, 255, 40));
     p.restore();
 }
 
@@ -238,26 +229,43 @@ void PintaMoldura(QImage& img) {
     p.end();
     // Wood grain: long thin streaks, then the bevels over them.
     {
+        // Four boards mitred at the corners, the grain running along each.
         QImage veios = ImagemVazia(800, 600);
         QPainter v(&veios);
         v.setRenderHint(QPainter::Antialiasing);
         std::mt19937 gerador(21);
         std::uniform_real_distribution<double> u(0, 1);
-        for (int i = 0; i < 240; ++i) {
-            const bool horizontal = i % 2 == 0;
-            const double y = horizontal ? externa.top() + u(gerador) * externa.height()
-                                        : externa.left() + u(gerador) * externa.width();
-            const double inicio = u(gerador) * 800, fim = inicio + 60 + u(gerador) * 240;
-            v.setPen(QPen(u(gerador) < 0.5 ? QColor(0, 0, 0, 50) : QColor(255, 210, 160, 22), 0.8));
-            QPainterPath linha;
-            if (horizontal) {
-                linha.moveTo(inicio, y);
-                linha.cubicTo(inicio + 60, y + u(gerador) * 1.6 - 0.8, fim - 60, y + u(gerador) * 1.6 - 0.8, fim, y);
-            } else {
-                linha.moveTo(y, inicio);
-                linha.cubicTo(y + u(gerador) * 1.6 - 0.8, inicio + 60, y + u(gerador) * 1.6 - 0.8, fim - 60, y, fim);
+        const QPointF e[4] = {externa.topLeft(), externa.topRight(), externa.bottomRight(), externa.bottomLeft()};
+        const QPointF b[4] = {baeta.topLeft(), baeta.topRight(), baeta.bottomRight(), baeta.bottomLeft()};
+        for (int lado = 0; lado < 4; ++lado) {
+            const int prox = (lado + 1) % 4;
+            const bool horizontal = lado % 2 == 0;
+            v.setClipPath([&] {
+                QPainterPath tabua;
+                tabua.moveTo(e[lado]);
+                tabua.lineTo(e[prox]);
+                tabua.lineTo(b[prox]);
+                tabua.lineTo(b[lado]);
+                tabua.closeSubpath();
+                return tabua;
+            }());
+            const double de = horizontal ? std::min(e[lado].y(), b[lado].y()) : std::min(e[lado].x(), b[lado].x());
+            const double ate = horizontal ? std::max(e[lado].y(), b[lado].y()) : std::max(e[lado].x(), b[lado].x());
+            for (int i = 0; i < 70; ++i) {
+                const double y = de + u(gerador) * (ate - de);
+                const double inicio = -40 + u(gerador) * 820, fim = inicio + 60 + u(gerador) * 260;
+                v.setPen(QPen(u(gerador) < 0.55 ? QColor(0, 0, 0, 55) : QColor(255, 210, 160, 24), 0.8));
+                const double o1 = u(gerador) * 1.6 - 0.8, o2 = u(gerador) * 1.6 - 0.8;
+                QPainterPath linha;
+                if (horizontal) {
+                    linha.moveTo(inicio, y);
+                    linha.cubicTo(inicio + 60, y + o1, fim - 60, y + o2, fim, y);
+                } else {
+                    linha.moveTo(y, inicio);
+                    linha.cubicTo(y + o1, inicio + 60, y + o2, fim - 60, y, fim);
+                }
+                v.drawPath(linha);
             }
-            v.drawPath(linha);
         }
         v.end();
         QPainter q(&img);
@@ -362,14 +370,7 @@ void PintaRack(QPainter& p, const QRectF& r) {
     QLinearGradient g(fundo.topLeft(), fundo.bottomLeft());
     g.setColorAt(0, QColor(22, 16, 12));
     g.setColorAt(1, QColor(40, 30, 22));
-    p.fillPath(cavidade, g);
-    p.setClipPath(cavidade);
-    QPainterPath fora;
-    fora.addRect(fundo.adjusted(-20, -20, 20, 20));
-    SombraSuave(p, fora.subtracted(cavidade), QColor(0, 0, 0, 230), 3, 1.5, 2);
-    p.setClipping(false);
-    p.setPen(QPen(QColor(255, 220, 180, 50), 1));
-    p.drawRoundedRect(fundo.adjusted(-0.5, -0.5, 0.5, 0.5), 5.5, 5.5);
+    Rebaixo(p, cavidade, g, QColor(0, 0, 0, 230), 3, QColor(255, 220, 180, 60));
     p.restore();
 }
 

@@ -161,6 +161,25 @@ void TextoEmRelevo(QPainter& p, const QRectF& r, const QString& texto, const QFo
     p.restore();
 }
 
+void Rebaixo(QPainter& p, const QPainterPath& forma, const QBrush& fundo, const QColor& sombra,
+             int raioSombra, const QColor& aro) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(forma.translated(0, 1), aro);
+    p.fillPath(forma, fundo);
+    p.setClipPath(forma);
+    QPainterPath fora;
+    fora.addRect(forma.boundingRect().adjusted(-20, -20, 20, 20));
+    SombraSuave(p, fora.subtracted(forma), sombra, raioSombra, 1.5, 2);
+    p.restore();
+}
+
+QPainterPath TextoCentrado(const QString& texto, const QFont& fonte, double centroX, double baseY) {
+    QPainterPath letras;
+    letras.addText(QPointF(centroX - QFontMetricsF(fonte).horizontalAdvance(texto) / 2, baseY), fonte, texto);
+    return letras;
+}
+
 void Placa(QPainter& p, const QRectF& r, double raio, const QColor& topo, const QColor& base,
            bool elevada) {
     p.save();
@@ -247,17 +266,7 @@ void PainelEscuro(QPainter& p, const QRectF& r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(18, 23, 31));
     g.setColorAt(1, QColor(25, 31, 41));
-    p.fillPath(forma, g);
-    // Sunk: a shadow inside along the top and left edges, a light rim below.
-    p.setClipPath(forma);
-    QPainterPath fora;
-    fora.addRect(r.adjusted(-20, -20, 20, 20));
-    fora = fora.subtracted(forma);
-    SombraSuave(p, fora, QColor(0, 0, 0, 200), 4, 1.5, 2);
-    p.setClipping(false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 45), 1));
-    p.drawRoundedRect(r.adjusted(-0.5, -0.5, 0.5, 0.5), 6.5, 6.5);
+    Rebaixo(p, forma, g, QColor(0, 0, 0, 200), 4, QColor(255, 255, 255, 45));
     p.restore();
 }
 

@@ -41,6 +41,14 @@ void TextoGravado(QPainter& p, const QRectF& r, const QString& texto, const QFon
 void TextoEmRelevo(QPainter& p, const QRectF& r, const QString& texto, const QFont& fonte,
                    const QColor& cor, Qt::Alignment alinha = Qt::AlignCenter);
 
+// A recess cut into a surface: filled with `fundo`, its upper edges in shadow
+// and its lower lip catching the light (`aro`).
+void Rebaixo(QPainter& p, const QPainterPath& forma, const QBrush& fundo, const QColor& sombra,
+             int raioSombra, const QColor& aro);
+
+// The outline of a line of text centred on `centroX`, standing on `baseY`.
+QPainterPath TextoCentrado(const QString& texto, const QFont& fonte, double centroX, double baseY);
+
 // A plate with a bevelled edge: raised (light top-left, dark bottom-right) or sunk.
 void Placa(QPainter& p, const QRectF& r, double raio, const QColor& topo, const QColor& base,
            bool elevada = true);
