@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The human picks his seven tiles from the face-down pile with real mouse clicks:
+# each click takes the tile off the pile and shows it face up in his rack, and
+# after his seventh the computer players pick the rest.
+# Args: <quorvane binary> <build dir>
+source "$(dirname "$0")/lib.sh"
+
+bin=${1:?quorvane binary}
+e2e_start
+
+# The same seed gives the same deal every run.
+export QUORVANE_SEED=20261214
+e2e_run_bg quorvane "$bin"
+
+novo=$(e2e_wait_window "Novo jogo" 30)
+xdotool windowactivate --sync "$novo" 2>/dev/null || true
+xdotool key --window "$novo" Return     # "Jogar"
+
+mesa=$(e2e_wait_window "^Quorvane$" 20)
+eval "$(xdotool getwindowgeometry --shell "$mesa")"   # X, Y of the table window
+e2e_log "table at $X,$Y"
+
+# Screen point of a table position in twips (the table surface lies one pixel
+# left of the window's edge), plus an offset in pixels.
+ponto() { echo $((X + $1 / 15 - 1 + $3)) $((Y + $2 / 15 + $4)); }
+# Pile position k, at the middle of its tile.
+pilha() {
+    local k=$1
+    ponto $((3690 + 700 * ((k - 1) % 7))) $((2535 + 1000 * ((k - 1) / 7))) 17 30
+}
+# The middle of the human's rack slot i, and of seat 2's (top) slot i.
+rack() { ponto $((4305 + 495 * ($1 - 1))) 8010 18 30; }
+topo() { ponto $((4215 + 510 * ($1 - 1))) 1095 17 30; }
+
+cor() {   # colour of one screen pixel in a screenshot
+    convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+shot() { e2e_screenshot "$E2E_TMP/$1.png"; echo "$E2E_TMP/$1.png"; }
+
+# The pile is laid in under a second.
+sleep 2
+antes=$(shot antes)
+
+# The right and middle buttons pick nothing.
+read -r px py < <(pilha 1)
+xdotool mousemove "$px" "$py" click 3 click 2
+sleep 0.6
+outro=$(shot outro)
+e2e_check "$(cor "$outro" "$px" "$py")" = "$(cor "$antes" "$px" "$py")" "pile position 1 after other buttons"
+read -r px py < <(rack 1)
+e2e_check "$(cor "$outro" "$px" "$py")" = "$(cor "$antes" "$px" "$py")" "rack slot 1 after other buttons"
+
+for k in 3 9 10 16 22 27 28; do
+    read -r px py < <(pilha "$k")
+    xdotool mousemove "$px" "$py" click 1
+    sleep 0.6
+done
+# The computer players' 21 picks follow the seventh.
+sleep 5
+depois=$(shot depois)
+
+for k in 3 9 10 16 22 27 28; do
+    read -r px py < <(pilha "$k")
+    e2e_check "$(cor "$depois" "$px" "$py")" != "$(cor "$antes" "$px" "$py")" "pile position $k taken"
+done
+# The whole pile is gone once everyone has picked.
+read -r px py < <(pilha 1)
+e2e_check "$(cor "$depois" "$px" "$py")" != "$(cor "$antes" "$px" "$py")" "pile position 1 taken"
+for i in 1 2 3 4 5 6 7; do
+    read -r px py < <(rack "$i")
+    e2e_check "$(cor "$depois" "$px" "$py")" != "$(cor "$antes" "$px" "$py")" "rack slot $i shows a tile"
+    read -r px py < <(topo "$i")
+    e2e_check "$(cor "$depois" "$px" "$py")" != "$(cor "$antes" "$px" "$py")" "top rack slot $i shows a tile"
+done
+kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
+e2e_log "seven tiles picked by clicks"
