@@ -34,6 +34,12 @@ public:
 
     // ---- message line (Label9, Label10, TimerMsg) and "Passar a vez" (Label3) ----
     virtual void mensagem(const std::string& msg, int16_t Intervalo) {}
+    // TimerPisca enabled: the line blinks for four ticks of 250 ms and ends shown.
+    // Enabling it while it runs neither restarts nor lengthens the blink.
+    virtual void PiscaMensagem() {}
+    // The end-of-hand reveal: a face-up copy over every tile left in the three
+    // computer racks (PicM, ImgM1, ImgM2 from element 1 up; LimpaMesa removes them).
+    virtual void MostraPedrasMac() {}
     // Label9 and Label10 hidden with empty captions, TimerMsg stopped.
     virtual void ApagaMensagem() {}
     // Label3(0) and Label3(1) shown or hidden.

@@ -77,6 +77,48 @@ public:
     // later, so it is safe from inside the element's own handler.
     static void Descarrega(std::map<int, CaixaFigura*>& arranjo, int indice);
 
+    // ---- racks, scoreboard, message line and reveal (form1_placar.cpp) ----
+    void ExibeMac(int16_t quem);
+    void MostraMacCostas(int16_t quem, int16_t i) override;
+    void EscondeMac(int16_t quem, int16_t i) override;
+    void ExibePlacar() override;
+    void MostraJogador(int16_t quem, const std::string& nome) override;
+    void HabilitaJog(bool h) override;
+    void HabilitaNovoJogo(bool h) override;
+    void mensagem(const std::string& msg, int16_t Intervalo) override;
+    void ApagaMensagem() override;
+    void PiscaMensagem() override;   // enables TimerPisca
+    void MostraPedrasMac() override;
+    void TimerMsg_Timer();
+    void TimerPisca_Timer();
+    int16_t ContaPisca = 0;   // the blink's ticks so far
+
+    // ---- the human's rack, drag and drop (form1_jogador.cpp) ----
+    void ExibeJog(int16_t idx) override;
+    void HabilitaPicJog(int16_t idx, bool h) override;
+    void EscondeJog(int16_t idx, float top) override;
+    void EscondePicMover() override;
+    void PicJog_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void imgjog1_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void ImgJog2_MouseMove(int16_t Index, int Button, int Shift, float X, float Y);
+    void PicMover_MouseDown(int Button, int Shift, float X, float Y);
+    void PicMover_MouseMove(int Button, int Shift, float X, float Y);
+    void PicMover_MouseUp(int Button, int Shift, float X, float Y);
+    void ImgMover1_MouseDown(int Button, int Shift, float X, float Y);
+    void ImgMover2_MouseDown(int Button, int Shift, float X, float Y);
+    void ImgMover1_MouseMove(int Button, int Shift, float X, float Y);
+    void ImgMover2_MouseMove(int Button, int Shift, float X, float Y);
+    void ImgMover1_MouseUp(int Button, int Shift, float X, float Y);
+    void ImgMover2_MouseUp(int Button, int Shift, float X, float Y);
+    // The drop, handed to the human's move; until that is set the tile goes back
+    // to its slot.
+    std::function<void(int16_t qual)> SoltaPedra;
+    int16_t LeftJog = 0;      // home Left of the dragged tile's slot
+    int16_t Arrastando = 0;   // 1 while a drag is under way
+    bool Reordenou = false;   // the rack was reordered during this drag
+    float PegaX = 0, PegaY = 0;   // grab point inside PicMover
+    int BotaoArraste = 0;     // the button that started the drag, 0 when none
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
@@ -85,6 +127,12 @@ protected:
 private:
     void CriaControles();
     CaixaFigura* NovaCaixa(QWidget* pai, double left, double top, double width, double height);
+    void ConectaPlacar();    // timers' handlers; TimerMsg starts running
+    void ConectaJogador();   // the rack's and the floating copy's mouse handlers
+    std::array<CaixaFigura*, 8>& RackMac(int quem);
+    QPixmap CostasMac(int quem) const;
+    void Reordena(int16_t destino);
+    void VoltaAoRack(int16_t qual);
 
     Jogo& j_;
     bool ativado_ = false;
