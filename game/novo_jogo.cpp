@@ -2,6 +2,7 @@
 
 #include "game/jogo.h"
 #include "game/montao.h"
+#include "game/pedras.h"
 #include "game/tabuleiro.h"
 
 namespace {
@@ -54,4 +55,14 @@ void NovoJogo(Jogo& j) {
     j.s.relogio->Bombeia();
     Distribue(j);
     j.s.relogio->Bombeia();
+}
+
+void NovoJogoPeloMenu(Jogo& j) {
+    // Starting over inside the human's pick would destroy the pile under it.
+    if (j.Uninterruptible) return;
+    TocaSom(j, "clic3.wav");
+    j.s.dialogos->TerceiroBotaoNovoJogo("&Cancelar");
+    InitGame(j, true);
+    if (!j.Cancelado) NovoJogo(j);
+    j.Cancelado = false;
 }

@@ -324,6 +324,23 @@ TEST_F(HumanPick, ASecondClickDuringTheFlightDoesNothing) {
     EXPECT_EQ(m.j.Jog[2], m.j.Montao[9]);
 }
 
+TEST_F(HumanPick, NewGameDuringTheFlightDoesNothing) {
+    int cliques = 0;
+    m.relogio.aoBombear = [&] {
+        if (cliques++ == 2) NovoJogoPeloMenu(m.j);
+    };
+    EscolhaJog(m.j, 5, 1);
+    m.relogio.aoBombear = nullptr;
+    EXPECT_EQ(m.ContaPrefixo("MostraNovoJogo"), 0);
+    EXPECT_EQ(m.ContaPrefixo("CriaMontao"), 0);
+    EXPECT_EQ(m.j.Jog[1], m.j.Montao[5]);
+    EXPECT_EQ(m.j.QtdEscolhidas, 1);
+    // Between picks it is live again.
+    NovoJogoPeloMenu(m.j);
+    EXPECT_EQ(m.ContaPrefixo("MostraNovoJogo"), 1);
+    EXPECT_EQ(m.j.Jog[1], "");
+}
+
 TEST_F(HumanPick, APositionNoLongerOnTheTableIsIgnored) {
     EscolhaJog(m.j, 5, 1);
     m.log.clear();

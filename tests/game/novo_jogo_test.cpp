@@ -162,4 +162,39 @@ TEST(NovoJogo, RackSlotsGoBackToTheCurrentHomeRow) {
     EXPECT_EQ(m.Conta("EscondeJog(4,7995)"), 1);
 }
 
+TEST(NovoJogoPeloMenu, CancelKeepsTheRunningHand) {
+    Mesa m;
+    MeioDeMao(m.j);
+    m.dialogos.resposta = Dialogos::Resposta::TerceiroBotao;
+    NovoJogoPeloMenu(m.j);
+    EXPECT_EQ(m.log, (Log{"Toca(clic3.wav)", "TerceiroBotaoNovoJogo(&Cancelar)", "MostraNovoJogo(&Cancelar)"}));
+    EXPECT_FALSE(m.j.Cancelado);
+    EXPECT_EQ(m.j.Jog[1], "12");
+    EXPECT_EQ(m.j.Placar, (std::array<int16_t, 4>{3, 5, 3, 5}));
+}
+
+TEST(NovoJogoPeloMenu, PlayStartsANewGameAndDeals) {
+    Mesa m;
+    MeioDeMao(m.j);
+    NovoJogoPeloMenu(m.j);
+    EXPECT_EQ(m.log[2], "MostraNovoJogo(&Cancelar)");
+    EXPECT_EQ(m.j.Placar, (std::array<int16_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(m.j.QuemInicia, NINGUEM);
+    EXPECT_EQ(m.j.Jog[1], "");            // the new deal cleared the hands
+    EXPECT_EQ(m.j.Escolhidas, ",");
+    EXPECT_EQ(m.tabuleiro.escolha, "Escolha as suas peças");
+    EXPECT_FALSE(m.j.Cancelado);
+    // The window closed, so it comes back reading "Sair" at the end of the game.
+    EXPECT_EQ(m.dialogos.legenda, "Sair");
+}
+
+TEST(NovoJogoPeloMenu, DoesNothingDuringTheHumansPick) {
+    Mesa m;
+    MeioDeMao(m.j);
+    m.j.Uninterruptible = true;
+    NovoJogoPeloMenu(m.j);
+    EXPECT_TRUE(m.log.empty());
+    EXPECT_EQ(m.j.Jog[1], "12");
+}
+
 }  // namespace
