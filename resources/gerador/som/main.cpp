@@ -10,6 +10,14 @@
 
 namespace {
 
+// Every sound ends the same way: softened above `baixa` Hz, cleared below `alta`
+// Hz, and brought to its peak level.
+void Acabamento(Sinal& s, double baixa, double alta, double pico) {
+    PassaBaixa(s, baixa);
+    PassaAlta(s, alta);
+    Normaliza(s, pico);
+}
+
 // An ivory tile's ring, scaled in pitch for small differences between strikes.
 std::vector<Modo> ModosDaPedra(double escala, double brilho) {
     return {{2350 * escala, 0.011, 1.0},
@@ -26,9 +34,7 @@ Sinal PedraNaMesa(double escala, double rebote, double baqueHz, unsigned semente
     Golpeia(s, 0.0, 1.0, b, acaso);
     Batida volta{ModosDaPedra(escala * 1.03, 0.7), 0.2, 0.001, 0.0, 0};
     Golpeia(s, rebote, 0.22, volta, acaso);
-    PassaBaixa(s, 9000);
-    PassaAlta(s, 60);
-    Normaliza(s, 0.40);
+    Acabamento(s, 9000, 60, 0.40);
     return s;
 }
 
@@ -38,9 +44,7 @@ Sinal ToqueLeve() {
     Sinal s = Silencio(0.07);
     Batida b{{{3100, 0.006, 1.0}, {4700, 0.004, 0.6}, {1900, 0.008, 0.3}}, 0.25, 0.001, 0, 0};
     Golpeia(s, 0.0, 1.0, b, acaso);
-    PassaBaixa(s, 10000);
-    PassaAlta(s, 200);
-    Normaliza(s, 0.30);
+    Acabamento(s, 10000, 200, 0.30);
     return s;
 }
 
@@ -50,9 +54,7 @@ Sinal CliqueBotao() {
     Sinal s = Silencio(0.08);
     Batida b{{{1150, 0.010, 1.0}, {2300, 0.006, 0.4}, {3450, 0.004, 0.2}}, 0.15, 0.001, 0.2, 300};
     Golpeia(s, 0.0, 1.0, b, acaso);
-    PassaBaixa(s, 7000);
-    PassaAlta(s, 80);
-    Normaliza(s, 0.30);
+    Acabamento(s, 7000, 80, 0.30);
     return s;
 }
 
@@ -64,9 +66,7 @@ Sinal Recusa() {
     Batida b{{{540, 0.025, 1.0}, {1080, 0.012, 0.3}}, 0.08, 0.001, 0.15, 170};
     Golpeia(s, 0.0, 1.0, a, acaso);
     Golpeia(s, 0.085, 0.8, b, acaso);
-    PassaBaixa(s, 3000);
-    PassaAlta(s, 60);
-    Normaliza(s, 0.32);
+    Acabamento(s, 3000, 60, 0.32);
     return s;
 }
 
@@ -77,9 +77,7 @@ Sinal Passou() {
     Batida batida{{{420, 0.030, 0.5}, {870, 0.020, 0.35}, {1600, 0.008, 0.15}}, 0.12, 0.001, 1.0, 120};
     Golpeia(s, 0.0, 1.0, batida, acaso);
     Golpeia(s, 0.16, 0.85, batida, acaso);
-    PassaBaixa(s, 4000);
-    PassaAlta(s, 50);
-    Normaliza(s, 0.45);
+    Acabamento(s, 4000, 50, 0.45);
     return s;
 }
 
@@ -98,9 +96,7 @@ Sinal Mistura() {
         Golpeia(s, t, 0.35 + u(acaso) * 0.65, b, acaso);
     }
     s.resize(size_t(0.23 * kTaxa));
-    PassaBaixa(s, 9000);
-    PassaAlta(s, 150);
-    Normaliza(s, 0.35);
+    Acabamento(s, 9000, 150, 0.35);
     return s;
 }
 
