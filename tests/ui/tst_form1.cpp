@@ -4,6 +4,7 @@
 
 #include "game/aleatorio.h"
 #include "game/jogo.h"
+#include "shell/registro.h"
 #include "table/caminho_app.h"
 #include "table/form1.h"
 #include "table/resolucao.h"
@@ -155,6 +156,8 @@ private slots:
         RelogioInstantaneo relogio;
         AleatorioVB aleatorio(7);
         DialogosContados dialogos;
+        RegistroReal registro;
+        jogo.s.registro = &registro;
         jogo.s.relogio = &relogio;
         jogo.s.aleatorio = &aleatorio;
         jogo.s.dialogos = &dialogos;
