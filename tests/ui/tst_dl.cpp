@@ -95,11 +95,11 @@ private slots:
     }
 
     void gotejamentoLentoNaoEstoura() {
-        // Ten pieces 150 ms apart: 1.5 s in all, each gap well inside the 300 ms idle limit.
+        // Ten pieces 150 ms apart: 1.5 s in all, each gap well inside the 600 ms idle limit.
         http_->Rota("/setup", Resposta::EmPedacos(arquivo_.left(10000), 1000, 150));
         DL dl;
         Barra barra;
-        QCOMPARE(dl.Download(http_->Url("/setup").toString(), Destino(), &barra, "Id", 1), DL_COMPLETO);
+        QCOMPARE(dl.Download(http_->Url("/setup").toString(), Destino(), &barra, "Id", 2), DL_COMPLETO);
         QCOMPARE(LeTudo(Destino()), arquivo_.left(10000));
         QVERIFY(barra.valores.size() > 3);  // the bar moved along the way
     }

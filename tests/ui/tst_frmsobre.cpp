@@ -1,0 +1,255 @@
+// The about window: its texts and links, the agreement box, and the update
+// check against a scripted site, with each of its outcomes.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include "game/servicos.h"
+#include "shell/registro.h"
+#include "shell/rotulo_clicavel.h"
+#include "support/update_ambiente.h"
+#include "update/frmsobre.h"
+#include "update/verificacao.h"
+
+using Resposta = HttpFixture::Resposta;
+
+class TstFrmSobre : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AmbienteDeAtualizacao> amb_;
+
+    QString Instalador() const { return amb_->Url("/setup/quorvane"); }
+
+private slots:
+    void init() { amb_ = std::make_unique<AmbienteDeAtualizacao>(); }
+    void cleanup() { amb_.reset(); }
+
+    void textosDaJanela() {
+        FrmSobre f;
+        QCOMPARE(f.windowTitle(), QString(" Sobre o Quorvane"));
+        QCOMPARE(f.Label1->text(), QString("Olvenda - Quorvane  3.3.1"));
+        QCOMPARE(f.Label2->text(), QString("Para  Windows 98 ou Superior"));
+        QCOMPARE(f.Label9->text(), QString("Contrato de licença"));
+        QCOMPARE(f.Label7->text(), QString("Suporte técnico"));
+        QCOMPARE(f.Label10->text(), QString("Atualizar"));
+        QCOMPARE(f.Command1->text(), QString("OK"));
+        QVERIFY(!f.Label7->isHidden());
+        QVERIFY(!f.Label10->isHidden());
+        QCOMPARE(f.size(), QSize(430, FrmSobre::ALTURA_CURTA));
+        QVERIFY(!f.Text1->toPlainText().isEmpty());
+    }
+
+    void distribuidorEscondeOsLinks_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("escondidos");
+        QTest::newRow("padrao") << QString() << false;
+        QTest::newRow("ZT") << "ZT" << false;
+        QTest::newRow("distribuidor") << QString(DISTRIBUIDOR_SEM_LINKS) << true;
+        QTest::newRow("minusculas nao") << QString(DISTRIBUIDOR_SEM_LINKS).toLower() << false;
+    }
+
+    void distribuidorEscondeOsLinks() {
+        QFETCH(QString, url);
+        QFETCH(bool, escondidos);
+        if (!url.isEmpty())
+            QVERIFY(GravaRegistro(HKEY_LOCAL_MACHINE, "Software\\Olvenda\\Quorvane", "Url", url.toStdString()));
+        FrmSobre f;
+        QCOMPARE(f.Label7->isHidden(), escondidos);
+        QCOMPARE(f.Label10->isHidden(), escondidos);
+        QVERIFY(!f.Label9->isHidden());
+    }
+
+    void contratoAbreEFecha() {
+        FrmSobre f;
+        f.show();
+        f.Label9_Click();
+        QCOMPARE(f.height(), FrmSobre::ALTURA_COM_CONTRATO);
+        QVERIFY(f.rect().contains(f.Text1->geometry()));
+        f.Label9_Click();
+        QCOMPARE(f.height(), FrmSobre::ALTURA_CURTA);
+        QVERIFY(!f.rect().intersects(f.Text1->geometry()));
+    }
+
+    void suporteAbreAPaginaDoSite() {
+        RestauraEnderecoDoFabricante();
+        FrmSobre f;
+        QTest::mouseClick(f.Label7, Qt::LeftButton);
+        QCOMPARE(amb_->paginas, QStringList{"https://www.olvenda.com.br/html/faleconosco.html"});
+    }
+
+    void pedidoDaVerificacao() {
+        amb_->http->Rota("/update.php", Resposta::Texto("!*!x!*!3.3.1!*!!*!"));
+        DefineTituloAplicacao("Quorvane Deluxe & Cia");
+        FrmSobre f;
+        f.Label10_Click();
+        QCOMPARE(amb_->http->UltimoAlvo(), QString("/update.php?prog=Quorvane%20Deluxe%20%26%20Cia"));
+        QVERIFY(amb_->http->UltimoPedido().contains("Cache-Control: no-cache"));
+    }
+
+    void resultadosDaVerificacao_data() {
+        QTest::addColumn<QByteArray>("resposta");
+        QTest::addColumn<QString>("mensagem");
+        const QByteArray url = "URL";
+        const QString ultima = "Você já está utilizando a versão mais recente do Quorvane";
+        const QString semConexao = "Não foi possível conectar ao servidor";
+        const QString oferta = "Você está utilizando a versão 3.3.1\n\nDeseja atualizar para a versão %1 agora?";
+        QTest::newRow("mesma versao") << QByteArray("!*!x!*!3.3.1!*!URL!*!") << ultima;
+        QTest::newRow("mais velha") << QByteArray("!*!x!*!3.2.9!*!URL!*!") << ultima;
+        QTest::newRow("mais nova") << QByteArray("!*!x!*!3.4.0!*!URL!*!") << oferta.arg("3.4.0");
+        QTest::newRow("3.10.0 vale 400") << QByteArray("!*!x!*!3.10.0!*!URL!*!") << oferta.arg("3.10.0");
+        QTest::newRow("versao vazia") << QByteArray("!*!x!*!!*!URL!*!") << ultima;
+        QTest::newRow("versao sem numeros") << QByteArray("!*!x!*!abc.def.ghi!*!URL!*!") << ultima;
+        QTest::newRow("sem separador") << QByteArray("3.4.0") << semConexao;
+        QTest::newRow("vazia") << QByteArray() << semConexao;
+        QTest::newRow("sem o separador inicial")
+            << QByteArray("x!*!3.4.0!*!URL!*!") << "!*!Linkx!*!3.4.0!*!URL!*!\n";
+        QTest::newRow("instalador em outro site")
+            << QByteArray("!*!x!*!3.4.0!*!https://outro.example/setup.exe!*!") << semConexao;
+        QTest::newRow("instalador em http") << QByteArray("!*!x!*!3.4.0!*!http://www.olvenda.com.br/x!*!") << semConexao;
+        QTest::newRow("instalador sem fechar") << QByteArray("!*!x!*!3.4.0!*!URL") << oferta.arg("3.4.0");
+        QTest::newRow("texto marcado fica como esta")
+            << QByteArray("<b>oi</b>") << semConexao;
+    }
+
+    void resultadosDaVerificacao() {
+        QFETCH(QByteArray, resposta);
+        QFETCH(QString, mensagem);
+        resposta.replace("URL", Instalador().toUtf8());
+        mensagem.replace("URL", Instalador());
+        amb_->http->Rota("/update.php", Resposta::Texto(resposta));
+        FrmSobre f;
+        f.Label10_Click();
+        QCOMPARE(amb_->mensagens, QStringList{mensagem});
+        QVERIFY(UpdateLink.isEmpty());  // the offer was declined (or never made)
+        QCOMPARE(amb_->http->Pedidos("/setup/quorvane"), 0);
+        QVERIFY(f.Command1->isEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void servidorQueNaoRespondeNaoConecta_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("parado") << "parado";
+        QTest::newRow("404") << "404";
+        QTest::newRow("sem servidor") << "sem servidor";
+    }
+
+    void servidorQueNaoRespondeNaoConecta() {
+        QFETCH(QString, caso);
+        if (caso == "parado") amb_->http->Rota("/update.php", Resposta::Parada("!*!x!*!9.9.9!*!URL!*!"));
+        if (caso == "sem servidor") amb_->http.reset();
+        FrmSobre f;
+        f.Label10_Click();
+        QCOMPARE(amb_->mensagens, QStringList{"Não foi possível conectar ao servidor"});
+    }
+
+    void aceitarAbreOUpdateQueBaixaEInicia() {
+        amb_->http->Rota("/update.php", Resposta::Texto(("!*!x!*!3.4.0!*!" + Instalador() + "!*!\r\n").toUtf8()));
+        amb_->http->Rota("/setup/quorvane", Resposta::Texto("#!/bin/sh\necho novo\n"));
+        amb_->respostaSimNao = true;
+        FrmSobre f;
+        f.show();
+        f.Label10_Click();
+        QCOMPARE(UpdateLink, Instalador());
+        QCOMPARE(amb_->mensagens,
+                 QStringList({"Você está utilizando a versão 3.3.1\n\nDeseja atualizar para a versão 3.4.0 agora?",
+                              "O Quorvane será fechado para que a atualização seja feita"}));
+        QCOMPARE(amb_->executados, QStringList{amb_->Documentos() + "Quorvane"});
+        QCOMPARE(amb_->encerramentos, QList<int>{1});
+    }
+
+    void segundoCliqueDuranteAVerificacaoNaoFazNada() {
+        amb_->http->Rota("/update.php", Resposta::EmPedacos("!*!x!*!3.3.1!*!URL!*!", 4, 60));
+        FrmSobre f;
+        f.show();
+        bool desabilitado = false, ampulheta = false;
+        QTimer::singleShot(100, &f, [&] {
+            desabilitado = !f.Command1->isEnabled();
+            ampulheta = QGuiApplication::overrideCursor() &&
+                        QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            QTest::mouseClick(f.Label10, Qt::LeftButton);
+        });
+        f.Label10_Click();
+        QVERIFY(desabilitado);
+        QVERIFY(ampulheta);
+        QCOMPARE(amb_->http->Pedidos("/update.php"), 1);
+        QCOMPARE(amb_->mensagens, QStringList{"Você já está utilizando a versão mais recente do Quorvane"});
+        QVERIFY(f.Command1->isEnabled());
+    }
+
+    void fecharDuranteAVerificacao() {
+        amb_->http->Rota("/update.php", Resposta::Parada("!*!x!*!3.4.0!*!URL!*!"));
+        FrmSobre f;
+        f.show();
+        QTimer::singleShot(80, &f, [&] { f.close(); });
+        f.Label10_Click();
+        QVERIFY(!f.isVisible());
+        QVERIFY(amb_->mensagens.isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void okFecha() {
+        FrmSobre f;
+        f.show();
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+    }
+
+    void maiorVersion_data() {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("remota");
+        QTest::addColumn<bool>("maior");
+        QTest::newRow("igual") << "3.3.1" << "3.3.1" << false;
+        QTest::newRow("revisao") << "3.3.1" << "3.3.2" << true;
+        QTest::newRow("3.4.0") << "3.3.1" << "3.4.0" << true;
+        QTest::newRow("3.10.0 = 4.0.0") << "4.0.0" << "3.10.0" << false;
+        QTest::newRow("10.0.0 > 9.9.9") << "9.9.9" << "10.0.0" << true;
+        QTest::newRow("vazia") << "3.3.1" << "" << false;
+        QTest::newRow("vazia contra zero") << "0.0.0" << "" << false;
+        QTest::newRow("brancos antes") << "3.3.1" << " 3. 4. 0" << true;
+        QTest::newRow("letras depois") << "3.3.1" << "3beta.4rc.0x" << true;
+        QTest::newRow("letras antes") << "3.3.1" << "v4.0.0" << false;
+        QTest::newRow("so dois campos") << "3.3.1" << "3.4" << true;
+        QTest::newRow("numero enorme") << "3.3.1" << "99999999999999999999.0.0" << true;
+        QTest::newRow("negativo") << "0.0.0" << "-1.0.0" << false;
+    }
+
+    void maiorVersion() {
+        QFETCH(QString, local);
+        QFETCH(QString, remota);
+        QFETCH(bool, maior);
+        FrmSobre f;
+        QCOMPARE(f.MaiorVersion(local, remota), maior);
+    }
+
+    void respostasAleatoriasNaoDerrubam() {
+        // Thousands of replies made of the reply's own pieces and noise: every
+        // one ends in a text to show or an offer for the site's own installer.
+        QRandomGenerator gerador(20261214);
+        const QStringList pecas = {"!*!", "!*", "*!", "!", "*", ".", "3", "10", "-", " ", "\r\n", "\r", "\n",
+                                   "Link", "http://", "https://", Instalador(), "é", "\t", "\0", "99999999999"};
+        const Versao local{3, 3, 1};
+        for (int i = 0; i < 5000; ++i) {
+            QString resposta;
+            const int n = gerador.bounded(30);
+            for (int k = 0; k < n; ++k) {
+                if (gerador.bounded(4) == 0) resposta += QChar(char16_t(gerador.bounded(1, 0xD800)));
+                else resposta += pecas[gerador.bounded(pecas.size())];
+            }
+            const QString r = ResultadoDaVerificacao(resposta, local, "Quorvane");
+            QVERIFY(!r.isEmpty());
+            if (CampoDaResposta(r, 1) == "Link") {
+                QVERIFY(r.startsWith("!*!Link!*!"));
+                QVERIFY(EnderecoPermitido(QUrl(CampoDaResposta(r, 4).trimmed())));
+            }
+            (void)MaiorVersion(resposta, CampoDaResposta(resposta, 2));
+            (void)TextoDaOferta(local, CampoDaResposta(r, 3));
+        }
+    }
+};
+
+QTEST_MAIN(TstFrmSobre)
+#include "tst_frmsobre.moc"

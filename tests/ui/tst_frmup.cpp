@@ -1,0 +1,165 @@
+// The update window: its face, the download into the documents folder with
+// the bar, the failures that close it, and the start of a complete installer.
+#include <QFile>
+#include <QLabel>
+#include <QtTest>
+
+#include "support/update_ambiente.h"
+#include "update/frmup.h"
+#include "update/progressbarxp.h"
+
+using Resposta = HttpFixture::Resposta;
+using Modo = HttpFixture::Modo;
+
+namespace {
+
+QByteArray LeTudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+}
+
+const QString kFalhou = "Não foi possivel fazer o download da atualização";
+const QString kFechando = "O Quorvane será fechado para que a atualização seja feita";
+
+}  // namespace
+
+class TstFrmUp : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AmbienteDeAtualizacao> amb_;
+    QByteArray instalador_;
+
+    QString Destino() const { return amb_->Documentos() + "Quorvane"; }
+
+    // An older installer of the same name, left by an earlier update.
+    void GravaVelho() {
+        QFile velho(Destino());
+        QVERIFY(velho.open(QIODevice::WriteOnly));
+        velho.write("velho");
+    }
+
+    // Opens the window as the about window does and waits for it to close.
+    void Abre() {
+        UpdateLink = amb_->Url("/setup");
+        FrmUp up;
+        up.exec();
+        QVERIFY(!up.isVisible());
+    }
+
+private slots:
+    void init() {
+        amb_ = std::make_unique<AmbienteDeAtualizacao>();
+        instalador_ = QByteArray("#!/bin/sh\n") + QByteArray(300000, 'x');
+    }
+    void cleanup() { amb_.reset(); }
+
+    void rostoDaJanela() {
+        FrmUp up;
+        QCOMPARE(up.windowTitle(), QString(" Olvenda Update"));
+        QCOMPARE(up.Label1->text(), QString("Olvenda - Update do Quorvane"));
+        QCOMPARE(up.Label2->text(), QString("Fazendo o download da versão mais recente..."));
+        QCOMPARE(up.ProgressBarXP1->geometry(), QRect(9, 49, 289, 13));
+        QCOMPARE(up.ProgressBarXP1->Color(), CorXP(0x00C56A31));
+        QCOMPARE(up.ProgressBarXP1->Scrolling(), 0);
+        QCOMPARE(up.ProgressBarXP1->Value(), 0);
+        QVERIFY(!(up.windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void caminhoDoInstalador() {
+        QCOMPARE(FrmUp::CaminhoDoInstalador(), Destino());
+        DefineTituloAplicacao("Quorvane Deluxe ");
+        QCOMPARE(FrmUp::CaminhoDoInstalador(), amb_->Documentos() + "QuorvaneDeluxe");
+    }
+
+    void completoIniciaEEncerra_data() {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("com tamanho") << false;
+        QTest::newRow("sem tamanho") << true;
+    }
+
+    void completoIniciaEEncerra() {
+        QFETCH(bool, chunked);
+        amb_->http->Rota("/setup", chunked ? Resposta::EmPedacos(instalador_, 50000, 0, Modo::Chunked)
+                                           : Resposta::Texto(instalador_));
+        // An older installer of the same name is replaced, never started.
+        GravaVelho();
+        int valorNoInicio = -1;
+        amb_->executados.clear();
+        AcoesDaAtualizacao().executaPrograma = [&](const QString& p) {
+            amb_->executados << p;
+            valorNoInicio = LeTudo(p) == instalador_ ? 1 : 0;
+            return true;
+        };
+        UpdateLink = amb_->Url("/setup");
+        FrmUp up;
+        up.exec();
+        QCOMPARE(amb_->mensagens, QStringList{kFechando});
+        QCOMPARE(amb_->executados, QStringList{Destino()});
+        QCOMPARE(valorNoInicio, 1);
+        QCOMPARE(amb_->encerramentos, QList<int>{1});
+        QVERIFY(QFileInfo(Destino()).permissions() & QFileDevice::ExeOwner);
+        QCOMPARE(up.ProgressBarXP1->Value(), 100);
+        QCOMPARE(QDir(amb_->Documentos()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quorvane"});
+    }
+
+    void falhaAvisaEFecha_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("404") << "404";
+        QTest::newRow("corte no meio") << "corte";
+        QTest::newRow("parado 30 s") << "parado";
+        QTest::newRow("redireciona para outro host") << "outro-host";
+        QTest::newRow("endereco fora do site") << "fora";
+        QTest::newRow("endereco vazio") << "vazio";
+    }
+
+    void falhaAvisaEFecha() {
+        QFETCH(QString, caso);
+        Resposta r = Resposta::Texto(instalador_);
+        if (caso == "corte") r.modo = Modo::CortaNoMeio;
+        if (caso == "parado") r = Resposta::Parada(instalador_);
+        if (caso == "outro-host") r = Resposta::Redireciona(QString("http://localhost:%1/x").arg(amb_->http->Porta()));
+        if (caso != "404") amb_->http->Rota("/setup", r);
+        GravaVelho();
+        UpdateLink = caso == "fora" ? QString("https://outro.example/setup") : caso == "vazio" ? QString()
+                                                                                                : amb_->Url("/setup");
+        FrmUp up;
+        up.exec();
+        QCOMPARE(amb_->mensagens, QStringList{kFalhou});
+        QVERIFY(amb_->executados.isEmpty());
+        QVERIFY(amb_->encerramentos.isEmpty());
+        QCOMPARE(LeTudo(Destino()), QByteArray("velho"));
+        QVERIFY(!(QFileInfo(Destino()).permissions() & QFileDevice::ExeOwner));
+        QCOMPARE(QDir(amb_->Documentos()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quorvane"});
+    }
+
+    void destinoQueNaoSePodeGravarFalha() {
+        // A folder where the installer should go: the finished file cannot be moved there.
+        amb_->http->Rota("/setup", Resposta::Texto(instalador_));
+        QVERIFY(QDir(amb_->Documentos()).mkdir("Quorvane"));
+        Abre();
+        QCOMPARE(amb_->mensagens, QStringList{kFalhou});
+        QVERIFY(amb_->executados.isEmpty());
+        QVERIFY(QFileInfo(Destino()).isDir());
+        QCOMPARE(QDir(amb_->Documentos()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void naoFechaEBaixaUmaVezSo() {
+        amb_->http->Rota("/setup", Resposta::EmPedacos(instalador_, 60000, 60));
+        UpdateLink = amb_->Url("/setup");
+        FrmUp up;
+        QTimer::singleShot(100, &up, [&] {
+            up.close();
+            QTest::keyClick(&up, Qt::Key_Escape);
+            QVERIFY(up.isVisible());
+            QCoreApplication::sendEvent(&up, new QEvent(QEvent::WindowActivate));
+            up.Form_Activate();
+        });
+        up.exec();
+        QCOMPARE(amb_->http->Pedidos("/setup"), 1);
+        QCOMPARE(amb_->executados, QStringList{Destino()});
+        QCOMPARE(LeTudo(Destino()), instalador_);
+    }
+};
+
+QTEST_MAIN(TstFrmUp)
+#include "tst_frmup.moc"

@@ -1,0 +1,32 @@
+#include "update/contrato.h"
+
+QString TextoDoContrato() {
+    return QStringLiteral(
+        "CONTRATO DE LICENÇA DE USO DO PROGRAMA\n"
+        "\n"
+        "Leia com atenção este contrato antes de usar o programa. Ao instalar, copiar "
+        "ou usar o programa, você concorda com os termos abaixo.\n"
+        "\n"
+        "1. LICENÇA. A Olvenda concede a você uma licença pessoal e não exclusiva "
+        "para instalar e usar esta cópia do programa em um computador.\n"
+        "\n"
+        "2. DIREITOS AUTORAIS. O programa, suas imagens, sons e textos pertencem à "
+        "Olvenda e são protegidos pelas leis de direitos autorais. Você não pode "
+        "alterar, descompilar ou desmontar o programa, nem vendê-lo, alugá-lo ou "
+        "distribuí-lo sem autorização por escrito da Olvenda.\n"
+        "\n"
+        "3. GARANTIA. O programa é fornecido \"no estado em que se encontra\". A "
+        "Olvenda não garante que ele funcione sem interrupções ou erros, nem que "
+        "atenda a uma finalidade específica.\n"
+        "\n"
+        "4. RESPONSABILIDADE. Em nenhum caso a Olvenda será responsável por danos "
+        "de qualquer natureza decorrentes do uso ou da impossibilidade de uso do "
+        "programa.\n"
+        "\n"
+        "5. ATUALIZAÇÕES. As atualizações obtidas pelo próprio programa seguem os "
+        "termos deste contrato.\n"
+        "\n"
+        "6. RESCISÃO. Esta licença termina automaticamente se você deixar de cumprir "
+        "qualquer um de seus termos; nesse caso, você deve apagar todas as cópias "
+        "do programa.\n");
+}
