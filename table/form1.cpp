@@ -25,6 +25,7 @@ const QColor kPreto(0, 0, 0);
 }  // namespace
 
 Form1::Form1(Jogo& jogo, QWidget* pai) : QWidget(pai), j_(jogo) {
+    setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quorvane"));
     setWindowIcon(IconePrograma());
