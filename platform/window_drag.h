@@ -1,6 +1,8 @@
 #pragma once
-// The system's interactive move of a borderless window (press on the drawn title
-// area, move with the mouse until the button is released), and minimising.
+// Moving a borderless window by its drawn title area: called from a mouse-move
+// handler while the left button is held, the window then follows the mouse
+// until the button is released. And minimising. Both act on the widget's
+// top-level window.
 class QWidget;
 
 void ArrastaJanela(QWidget* janela);
