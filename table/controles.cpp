@@ -99,13 +99,20 @@ Rotulo::Rotulo(QWidget* pai, const QString& texto, double pontos, const QColor& 
 
 void Rotulo::SetCaption(const QString& texto) {
     setText(texto);
-    if (autoSize_) adjustSize();
+    if (autoSize_) AjustaAoTexto();
+}
+
+void Rotulo::AjustaAoTexto() {
+    // A right-aligned label grows to the left: its right edge stays put.
+    const double direita = Left() + Width();
+    adjustSize();
+    if (alignment() & Qt::AlignRight) Move(direita - Width(), Top());
 }
 
 void Rotulo::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     setWordWrap(!autoSize);
-    if (autoSize) adjustSize();
+    if (autoSize) AjustaAoTexto();
 }
 
 void Rotulo::SetForeColor(const QColor& cor) {

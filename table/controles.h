@@ -70,6 +70,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    void AjustaAoTexto();
+
     bool autoSize_ = false;
     bool pressionado_ = false;
 };

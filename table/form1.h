@@ -48,6 +48,10 @@ public:
     void Image3_MouseMove(int Button, int Shift, double X, double Y);   // window drag
     void Picture2_MouseMove(int Button, int Shift, double X, double Y);
 
+    // ---- menu labels (form1_menu.cpp) ----
+    void Label2_Click();   // "Novo Jogo |"
+    void Label4_Click();   // "Ajuda"
+
     // ---- controls (twips, children of Picture2 unless noted) ----
     CaixaFigura* Picture2 = nullptr;
     CaixaFigura *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;

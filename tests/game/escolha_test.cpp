@@ -201,8 +201,13 @@ TEST_F(Deal, HumanLastFillsHisRackWithOneClick) {
     EXPECT_EQ(std::count(m.relogio.pausas.begin(), m.relogio.pausas.end(), 100) - pausasAntes, 6);
     EXPECT_EQ(m.tabuleiro.prompts.back(), "Escolha a sua 7ª peça");
     EXPECT_FALSE(m.tabuleiro.escolhaVisivel);
-    EXPECT_FALSE(m.tabuleiro.novoJogoHabilitado);
     ConfereMaoCheia(m.j);
+    // The deal is over: the pile goes, and the menu and the human's rack come alive.
+    const Log fim = {"DestroiMontao()", "HabilitaNovoJogo(true)", "HabilitaJog(true)"};
+    ASSERT_GE(m.log.size(), fim.size());
+    EXPECT_EQ(Log(m.log.end() - 3, m.log.end()), fim);
+    EXPECT_TRUE(m.tabuleiro.novoJogoHabilitado);
+    EXPECT_FALSE(m.j.Ocupado);
 }
 
 TEST(DealReseeds, OncePerComputerAndBeforeEachAutomaticPick) {
@@ -232,7 +237,8 @@ TEST_F(Deal, HumanInTheMiddlePicksBetweenTheComputers) {
     for (int q = 1; q <= 7; ++q) {
         ASSERT_EQ(Clicaveis(m), 15 - q);
         EscolhaJog(m.j, static_cast<int16_t>(PrimeiraClicavel(m)), 1);
-        EXPECT_FALSE(m.tabuleiro.novoJogoHabilitado);
+        // Locked while he picks after a computer, until the deal is over.
+        EXPECT_EQ(m.tabuleiro.novoJogoHabilitado, q == 7);
         EXPECT_EQ(m.j.Mac3[1].empty(), q < 7);
     }
     ConfereMaoCheia(m.j);

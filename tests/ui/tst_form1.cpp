@@ -15,11 +15,19 @@ public:
     void Pausa(int) override {}
     void Bombeia() override {}
 };
-// The new-game window as if "Jogar" were pressed at once.
+// The new-game window as if "Jogar" (or the third button, when cancela) were pressed at once.
 class DialogosContados : public Dialogos {
 public:
+    Jogo* j = nullptr;
     int aberturas = 0;
-    void MostraNovoJogo() override { ++aberturas; }
+    bool cancela = false;
+    std::string legenda = "Sair";
+    void TerceiroBotaoNovoJogo(const std::string& l) override { legenda = l; }
+    void MostraNovoJogo() override {
+        ++aberturas;
+        if (cancela && legenda == "&Cancelar") j->Cancelado = true;
+        legenda = "Sair";   // the window unloads when it closes
+    }
 };
 }  // namespace
 
@@ -172,6 +180,46 @@ private slots:
         f.Form_Activate();
         QCOMPARE(dialogos.aberturas, 1);
         QCOMPARE(int(f.ImgMontao.size()), 29);
+    }
+
+    // "Novo Jogo |" opens the new-game window with "&Cancelar": cancelled, the
+    // hand in progress stays; accepted, a new game is dealt.
+    void novoJogoPeloMenu() {
+        Jogo jogo;
+        RelogioInstantaneo relogio;
+        AleatorioVB aleatorio(3);
+        DialogosContados dialogos;
+        dialogos.j = &jogo;
+        RegistroReal registro;
+        jogo.s = {&relogio, nullptr, &aleatorio, nullptr, &registro, nullptr, &dialogos};
+        Form1 f(jogo);
+        jogo.s.tabuleiro = &f;
+        QVERIFY(f.Form_Load());
+        f.Form_Activate();
+        const auto montao = jogo.Montao;
+        jogo.Placar = {1, 2, 3, 4};
+        dialogos.cancela = true;
+        QTest::mouseClick(f.Label2, Qt::LeftButton);
+        QCOMPARE(dialogos.aberturas, 2);
+        QVERIFY(!jogo.Cancelado);
+        QVERIFY(jogo.Montao == montao);
+        QCOMPARE(jogo.Placar[3], int16_t(4));
+
+        dialogos.cancela = false;
+        f.Label2_Click();
+        QCOMPARE(dialogos.aberturas, 3);
+        QCOMPARE(jogo.Placar[3], int16_t(0));
+        QVERIFY(jogo.Montao != montao);
+    }
+
+    // The human's name grows to the left of the rack, its right edge fixed.
+    void nomeDoJogadorCresceParaEsquerda() {
+        Form1 f(jogo_);
+        const int direita = f.LbPlayer[0]->geometry().right();
+        f.LbPlayer[0]->SetCaption(QStringLiteral("Maria Aparecida"));
+        QCOMPARE(f.LbPlayer[0]->geometry().right(), direita);
+        QVERIFY(f.LbPlayer[0]->width() > 60);
+        QVERIFY(f.LbPlayer[0]->geometry().right() * 15 < f.PicJog[1]->Left());
     }
 
     // On a screen already 800 wide (the offscreen screen), the switch only moves
