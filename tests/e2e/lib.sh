@@ -143,8 +143,14 @@ e2e_screen_size() {
 # expression), waiting up to SECONDS (default 20).
 e2e_wait_window() {
     local name=$1 seconds=${2:-20}
-    local id
-    id=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+    local id="" deadline=$((SECONDS + seconds))
+    # A search dies on an X error when a window goes away while it looks (a
+    # dialog closing), so it is asked again until the time is up.
+    while [ -z "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        id=$(timeout "$((deadline - SECONDS + 1))" xdotool search --sync --onlyvisible --name "$name" 2>/dev/null |
+            head -n 1) || true
+        [ -n "$id" ] || sleep 0.1
+    done
     [ -n "$id" ] || e2e_fail "no window named '$name' within ${seconds}s"
     echo "$id"
 }

@@ -146,10 +146,15 @@ private slots:
             for (int i = 1; i <= 7; ++i) QVERIFY(!(*rack)[i]->isHidden());
         QCOMPARE(m.f().ImgMac2[1]->size(), QSize(35, 61));
         QCOMPARE(m.f().ImgMac1[1]->size(), QSize(59, 33));
-        for (int k = 1; k <= 28; ++k) QVERIFY(m.f().ImgMontao.at(k)->isHidden());
+        // The deal is over: the pile is gone and his rack and "Novo Jogo |" are live.
+        QCOMPARE(int(m.f().ImgMontao.size()), 1);
         QVERIFY(m.f().Label8->isHidden());
         QVERIFY(m.f().Label11->isHidden());
-        for (int i = 1; i <= 7; ++i) QVERIFY(!m.f().PicJog[i]->isHidden());
+        for (int i = 1; i <= 7; ++i) {
+            QVERIFY(!m.f().PicJog[i]->isHidden());
+            QVERIFY(m.f().PicJog[i]->isEnabled());
+        }
+        QVERIFY(m.f().Label2->isEnabled());
     }
 
     void oneClickWhenHePicksLast() {
