@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The human's rack with a real mouse, once his seven tiles are picked: the right
+# button turns a tile round, dragging a tile along the rack reorders it, and a
+# tile dropped on the table goes back to its slot (nothing plays it yet).
+# Args: <quorvane binary> <build dir>
+source "$(dirname "$0")/lib.sh"
+bin=${1:?quorvane binary}
+
+e2e_start
+export QUORVANE_SEED=20261214
+e2e_run_bg quorvane "$bin"
+novo=$(e2e_wait_window "Novo jogo" 30)
+xdotool windowactivate --sync "$novo" 2>/dev/null || true
+xdotool key --window "$novo" Return
+mesa=$(e2e_wait_window "^Quorvane$" 20)
+eval "$(xdotool getwindowgeometry --shell "$mesa")"
+
+ponto() { echo $((X + $1 / 15 - 1 + $3)) $((Y + $2 / 15 + $4)); }
+pilha() { ponto $((3690 + 700 * (($1 - 1) % 7))) $((2535 + 1000 * (($1 - 1) / 7))) 17 30; }
+rack() { ponto $((4305 + 495 * ($1 - 1))) 8010 18 30; }
+
+sleep 2
+for k in 1 2 3 4 5 6 7; do
+    read -r px py < <(pilha "$k")
+    xdotool mousemove "$px" "$py" click 1
+    sleep 0.6
+done
+sleep 4
+
+# A fingerprint of each rack slot's face (the 26 x 50 pixels inside the tile).
+slots() {
+    local shot="$E2E_TMP/$1.png" i x y
+    xdotool mousemove 5 5   # the floating copy follows the mouse: keep it off the rack
+    sleep 0.5
+    e2e_screenshot "$shot"
+    for i in 1 2 3 4 5 6 7; do
+        read -r x y < <(ponto $((4305 + 495 * (i - 1))) 8010 6 6)
+        convert "$shot" -crop "26x50+$x+$y" -depth 8 rgb:- | md5sum | cut -c1-8
+    done | tr '\n' ' '
+}
+inicio=$(slots inicio)
+e2e_log "rack: $inicio"
+
+# Right button on every slot: each tile that is not a double shows turned.
+for i in 1 2 3 4 5 6 7; do
+    read -r px py < <(rack "$i")
+    xdotool mousemove --sync "$px" "$py"
+    sleep 0.2
+    xdotool click 3
+    sleep 0.3
+done
+virado=$(slots virado)
+e2e_check "$virado" != "$inicio" "rack after turning its tiles"
+
+# Drag slot 1 along the rack to slot 5 and let go there.
+arrasta() {   # from x y to x y, in small steps, then release
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1
+    local s
+    for s in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove --sync $(($1 + ($3 - $1) * s / 10)) $(($2 + ($4 - $2) * s / 10))
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 1.5
+}
+read -r ax ay < <(rack 1)
+read -r bx by < <(rack 5)
+arrasta "$ax" "$ay" "$bx" "$by"
+reordenado=$(slots reordenado)
+e2e_check "$reordenado" != "$virado" "rack after dragging slot 1 to slot 5"
+e2e_check "$(echo "$reordenado" | tr ' ' '\n' | sort | tr '\n' ' ')" = \
+    "$(echo "$virado" | tr ' ' '\n' | sort | tr '\n' ' ')" "the same seven faces, in another order"
+# Let go with the copy's left edge short of slot 5's first fifth, the tile takes
+# slot 4, and slots 2 to 4 each move one to the left.
+e2e_check "$(echo "$reordenado" | cut -d' ' -f1-4)" = "$(echo "$virado" | awk '{ print $2, $3, $4, $1 }')" "slot 1's tile now in slot 4"
+
+# Dropped on the play area, a tile goes back where it was.
+read -r ax ay < <(rack 3)
+read -r bx by < <(ponto 6000 4500 0 0)
+arrasta "$ax" "$ay" "$bx" "$by"
+e2e_check "$(slots devolvido)" = "$reordenado" "rack after dropping a tile on the table"
+kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
