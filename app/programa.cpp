@@ -1,5 +1,7 @@
 #include "app/programa.h"
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 #include <cstdlib>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/program_exit.h"
 #include "platform/sound.h"
+#include "resources/arte.h"
 #include "shell/dialogos_qt.h"
 #include "shell/registro.h"
 #include "table/form1.h"
@@ -18,7 +21,11 @@ int RodaQuorvane(int argc, char** argv) {
     // One table pixel is one device pixel, and point sizes are those of a 96-dpi screen.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    // Reading the font configuration, which the table's first text needs, runs
+    // beside the toolkit's start; decoding the table's picture, beside building it.
+    std::thread(FcInit).detach();
     QApplication app(argc, argv);
+    PreparaFiguras({QStringLiteral("mesa")});
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     InstalaSinaisDeEncerramento();
     CarregaFontes();

@@ -8,7 +8,12 @@
 #include <QPixmap>
 #include <QString>
 
+#include <QStringList>
+
 QPixmap Figura(const QString& nome);                 // cached; a null pixmap when missing
+// Starts decoding these pictures on other threads, so that they are ready when
+// the windows first ask for them. Needs the application object (for the folder).
+void PreparaFiguras(const QStringList& nomes);
 QPixmap Figura(const QString& modelo, int indice);   // Figura("PedraHR", 2) == Figura("PedraHR_2")
 QCursor CursorMao();                                 // the pointing hand, hot spot on the fingertip
 QIcon IconePrograma();                               // 16, 32 and 48 pixels

@@ -49,7 +49,6 @@ CaixaFigura* Form1::NovaCaixa(QWidget* pai, double left, double top, double widt
 void Form1::CriaControles() {
     // The table surface lies one pixel left of the window's edge.
     Picture2 = NovaCaixa(this, -15, 0, 12000, 9000);
-    Picture2->SetPicture(Figura(QStringLiteral("mesa")));
     Picture2->setAttribute(Qt::WA_OpaquePaintEvent);
     Picture2->MouseMove = [this](int b, int s, double x, double y) { Picture2_MouseMove(b, s, x, y); };
     QWidget* p2 = Picture2;
@@ -154,6 +153,9 @@ void Form1::CriaControles() {
     ImgMover1 = NovaCaixa(PicMover, 75, 75, 255, 300);
     ImgMover2 = NovaCaixa(PicMover, 60, 450, 255, 300);
     PicMover->hide();
+
+    // Last, so that the table's picture, decoded meanwhile on another thread, is ready.
+    Picture2->SetPicture(Figura(QStringLiteral("mesa")));
 
     TimerMsg.setInterval(2000);
     TimerPisca.setInterval(250);
