@@ -83,8 +83,8 @@ void Form1::CriaControles() {
     ImgMontao[0] = NovaCaixa(p2, 3690, 2535, 540, 915);
     ImgMontao[0]->hide();
 
-    const QString novoJogo = QStringLiteral(" Novo Jogo |");
-    const QString opcoes = QStringLiteral(" Opções |");
+    const QString novoJogo = QStringLiteral("Novo Jogo |");
+    const QString opcoes = QStringLiteral("Opções |");
     const auto centro = Qt::AlignHCenter;
     auto rotulo = [&](const QString& texto, double left, double top, double w, double h, double pontos,
                       const QColor& cor, Qt::Alignment al) {

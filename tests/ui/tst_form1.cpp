@@ -94,9 +94,15 @@ private slots:
 
     void textosDoMenuEDasMensagens() {
         Form1 f(jogo_);
-        QCOMPARE(f.Label2->text(), QString(" Novo Jogo |"));
-        QCOMPARE(f.Label1->text(), QString(" Opções |"));
+        QCOMPARE(f.Label2->text(), QString("Novo Jogo |"));
+        QCOMPARE(f.Label1->text(), QString("Opções |"));
         QCOMPARE(f.Label4->text(), QString("Ajuda"));
+        // Each shadow carries its text label's caption.
+        QCOMPARE(f.Label7->text(), f.Label2->text());
+        QCOMPARE(f.Label6->text(), f.Label1->text());
+        QCOMPARE(f.Label5->text(), f.Label4->text());
+        QCOMPARE(f.Label10->text(), f.Label9->text());
+        QCOMPARE(f.Label8->text(), f.Label11->text());
         QCOMPARE(f.Label3[1]->text(), QString("Passar a vez"));
         QCOMPARE(f.Label9->text(),
                  QString("Clique na pedra que quer jogar e arraste para a àrea verde e então solte"));
