@@ -4,6 +4,8 @@
 
 namespace {
 
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Trim(const std::string& s) {
@@ -132,6 +134,10 @@ std::optional<IniFile> ParseIni(const std::string& content) {
     std::string section;
     bool inSection = false;
     std::size_t start = 0;
+    if (content.compare(0, 3, kByteOrderMark) == 0) {
+        file.byteOrderMark = true;
+        start = 3;
+    }
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
@@ -168,7 +174,7 @@ std::optional<IniFile> ParseIni(const std::string& content) {
 }
 
 std::string SerializeIni(const IniFile& file) {
-    std::string out;
+    std::string out = file.byteOrderMark ? kByteOrderMark : "";
     for (const IniLine& line : file.lines) {
         out += line.text;
         out += '\n';

@@ -6,7 +6,8 @@
 //   Veloc=15
 //   cpu1=Tavio
 //
-// - The file is UTF-8. Lines end in LF (a CR before the LF is accepted).
+// - The file is UTF-8, with or without a byte-order mark (kept when the file
+//   is rewritten). Lines end in LF (a CR before the LF is accepted).
 // - Blank lines and lines starting with ';' or '#' are kept as they are.
 // - A section header is '[', the key path, ']'. Key paths and value names match
 //   without regard to ASCII letter case; a section may appear more than once
@@ -34,6 +35,7 @@ struct IniLine {
 };
 
 struct IniFile {
+    bool byteOrderMark = false;   // the file began with one (editors on other systems write it)
     std::vector<IniLine> lines;
 };
 

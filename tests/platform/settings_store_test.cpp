@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArquivoEstranho{"normal", kCabecalho + "Veloc=15\n", "15", true},
         ArquivoEstranho{"fim_de_linha_crlf", "[Software\\Olvenda\\Quorvane]\r\nVeloc=15\r\n", "15", true},
         ArquivoEstranho{"sem_quebra_final", kCabecalho + "Veloc=15", "15", true},
+        ArquivoEstranho{"marca_de_ordem_utf8", "\xEF\xBB\xBF" + kCabecalho + "Veloc=15\n", "15", true},
+        ArquivoEstranho{"bloco_de_notas", "\xEF\xBB\xBF[Software\\Olvenda\\Quorvane]\r\nVeloc=15\r\n", "15", true},
         ArquivoEstranho{"brancos_no_nome", kCabecalho + "  Veloc = 15\n", " 15", true},
         ArquivoEstranho{"nome_repetido", kCabecalho + "Veloc=1\nveloc=2\n", "1", true},
         ArquivoEstranho{"chave_repetida", kCabecalho + "a=1\n[Outra]\nb=2\n" + kCabecalho + "Veloc=3\n", "3",
@@ -209,6 +211,13 @@ TEST_F(SettingsStoreTest, AWriteKeepsCommentsOtherKeysAndTheFilesMode) {
               "; feito à mão\n[Outro\\Programa]\nx=1\n\n" + kCabecalho + "cpu1=Ana\nVeloc=7\n\n[Fim]\ny=2\n");
     EXPECT_EQ(fs::status(ArquivoUsuario()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(SettingsStoreTest, AWriteKeepsTheByteOrderMarkOfAFileSavedWithOne) {
+    Escreve(ArquivoUsuario(), "\xEF\xBB\xBF" + kCabecalho + "cpu1=Zé\n");
+    ASSERT_TRUE(S().writeHive(HKEY_CURRENT_USER, kBase, "Veloc", "7"));
+    EXPECT_EQ(Le(ArquivoUsuario()), "\xEF\xBB\xBF" + kCabecalho + "cpu1=Zé\nVeloc=7\n");
+    EXPECT_EQ(S().readHive(HKEY_CURRENT_USER, kBase, "cpu1"), optional<string>("Zé"));
 }
 
 TEST_F(SettingsStoreTest, AWriteGoesThroughALinkToTheFile) {
