@@ -27,8 +27,10 @@ float LeftMontao(int k) { return LEFT_MONTAO + PASSO_COLUNA * static_cast<float>
 float TopMontao(int k) { return TOP_MONTAO + PASSO_LINHA * static_cast<float>((k - 1) / 7); }
 
 int16_t Sorteia(Jogo& j, int n) {
-    const float r = j.s.aleatorio->Rnd();
-    int k = static_cast<int>(std::floor(r * static_cast<float>(n))) + 1;
+    // The product is taken exactly: in single precision a draw just below a
+    // whole number can round up onto it and pick the next field.
+    const double r = j.s.aleatorio->Rnd();
+    int k = static_cast<int>(std::floor(r * n)) + 1;
     // Only a source outside [0, 1) could leave the range.
     if (k < 1) k = 1;
     if (k > n) k = n;

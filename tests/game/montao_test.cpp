@@ -79,6 +79,25 @@ TEST(Mistura, DrawsIntOfRTimesNOverTheShrinkingList) {
     }
 }
 
+TEST(Sorteia, IntOfTheExactProduct) {
+    // r = m / 2^24 just below a multiple of 1/n: the exact product lies a hair
+    // under a whole number, which single precision would round up onto.
+    struct Caso { float r; int n; int16_t k; };
+    const Caso casos[] = {
+        {12427567.0f / 16777216.0f, 27, 20},   // r x 27 = 19.99999934: Int 19
+        {10785353.0f / 16777216.0f, 28, 18},   // r x 28 = 17.99999976: Int 17
+        {0.0f, 28, 1},
+        {0.25f, 28, 8},                        // exactly 7 stays 7
+        {16777215.0f / 16777216.0f, 28, 28},
+        {16777215.0f / 16777216.0f, 1, 1},
+    };
+    for (const auto& c : casos) {
+        Mesa m;
+        m.roteiro.roteiro = {c.r};
+        EXPECT_EQ(Sorteia(m.j, c.n), c.k) << c.r << " x " << c.n;
+    }
+}
+
 TEST(Mistura, ASourceOutsideItsRangeStillGivesThePermutation) {
     Mesa m;
     m.roteiro.roteiro = {1.0f, -0.5f, 7.0f};
