@@ -74,3 +74,29 @@ for i in 1 2 3 4 5 6 7; do
 done
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_log "seven tiles picked by clicks"
+
+# ---- a second deal through "Novo Jogo |"; while the computer players pick it
+# does nothing, and the close button ends the program at once ----
+novojogo() { ponto 420 1080 34 6; }   # the middle of "Novo Jogo |"
+clica() { read -r px py < <("$@"); xdotool mousemove "$px" "$py" click 1; }
+clica novojogo
+novo=$(e2e_wait_window "Novo jogo" 10)
+xdotool windowactivate --sync "$novo" 2>/dev/null || true
+xdotool key --window "$novo" Return
+sleep 2
+for k in 1 2 3 4 5 6 7; do clica pilha "$k"; sleep 0.3; done
+# The computer players' picks take a few seconds; click the label amid them.
+clica novojogo
+sleep 0.4
+aberta=$(xdotool search --onlyvisible --name "Novo jogo" 2>/dev/null | head -n 1) || true
+e2e_check "$aberta" = "" "no new-game window while the computer players pick"
+durante=$(shot durante)
+clica ponto 11175 390 15 14   # the close cross
+pid=$E2E_LAST_PID
+e2e_wait_for 5 sh -c "! kill -0 $pid 2>/dev/null" || e2e_fail "program still running after the close button"
+wait "$pid" && status=0 || status=$?
+e2e_check "$status" = 0 "exit status after closing amid the picks"
+# The picks were still under way when it closed: seat 3, the last picker, had no full rack yet.
+read -r px py < <(ponto 11070 $((3255 + 495 * 6)) 29 15)
+e2e_check "$(cor "$durante" "$px" "$py")" = "$(cor "$antes" "$px" "$py")" "seat 3's slot 7 still empty when closing"
+e2e_log "new deal from the menu; menu dead and close clean amid the computer picks"

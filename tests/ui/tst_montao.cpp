@@ -13,8 +13,38 @@ namespace {
 
 class DialogosJogar : public Dialogos {
 public:
-    void MostraNovoJogo() override {}
+    void MostraNovoJogo() override {
+        ++aberturas;
+        if (cancelaEm) cancelaEm->Cancelado = true;
+    }
+    int aberturas = 0;
+    Jogo* cancelaEm = nullptr;   // set: the window is left with "&Cancelar"
 };
+
+// A clock whose next pump first runs a piece of the test, as a click that
+// arrives in the middle of an animation would.
+class RelogioComGancho : public RelogioContado {
+public:
+    std::function<void()> gancho;
+    void Bombeia() override {
+        if (gancho) {
+            const auto g = std::move(gancho);
+            gancho = nullptr;
+            g();
+        }
+        RelogioContado::Bombeia();
+    }
+};
+
+// A left click queued for the widget, dispatched by the next pump.
+void PostaClique(QWidget* w) {
+    const QPointF p(5, 5);
+    const QPointF g = w->mapToGlobal(p);
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+}
 
 QPointF EmTwips(const CaixaFigura* w) { return QPointF(w->Left(), w->Top()); }
 
@@ -124,6 +154,31 @@ private slots:
         QCOMPARE(m.f().Label11->Caption(), QStringLiteral("Escolha a sua 2ª peça"));
         QVERIFY(m.Clicavel(13));
         QCOMPARE(m.som.tocados.back(), std::string("clic5.wav"));
+    }
+
+    void newGameAndAnotherPickDuringAFlightDoNothing() {
+        Mesa m;
+        RelogioComGancho relogio;
+        m.j.s.relogio = &relogio;
+        relogio.gancho = [&] {
+            PostaClique(m.f().Label2);
+            PostaClique(m.f().ImgMontao.at(9));
+        };
+        m.Clica(12);
+        QVERIFY(!relogio.gancho);   // the clicks came while the tile flew
+        QCOMPARE(m.dialogos.aberturas, 0);
+        QCOMPARE(m.j.QtdEscolhidas, int16_t(1));
+        QCOMPARE(m.j.Escolhidas, std::string(",12,"));
+        QCOMPARE(m.j.Jog[1], m.j.Montao[12]);
+        QVERIFY(m.j.Jog[2].empty());
+        QCOMPARE(m.Clicaveis(), 27);
+        QCOMPARE(m.f().Label8->Caption(), QStringLiteral("Escolha a sua 2ª peça"));
+        // Between two picks both are live again.
+        m.Clica(9);
+        QCOMPARE(m.j.Jog[2], m.j.Montao[9]);
+        m.dialogos.cancelaEm = &m.j;
+        QTest::mouseClick(m.f().Label2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(m.dialogos.aberturas, 1);
     }
 
     void otherButtonsDoNothing() {
