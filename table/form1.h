@@ -140,4 +140,6 @@ private:
 
     Jogo& j_;
     bool ativado_ = false;
+    bool iniciandoArraste_ = false;   // a press is still setting up its drag
+    bool soltouAoIniciar_ = false;    // its release came meanwhile and waits
 };

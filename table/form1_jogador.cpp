@@ -111,6 +111,9 @@ void Form1::ImgJog2_MouseMove(int16_t Index, int Button, int Shift, float X, flo
 }
 
 void Form1::PicMover_MouseDown(int Button, int, float X, float Y) {
+    // A press that reaches us inside this handler's own pumps (a double click)
+    // belongs to the drag being started.
+    if (iniciandoArraste_) return;
     const int16_t qual = j_.JogQual;
     // The copy can outlive the hover that laid it (a pass leaves it over the
     // rack): it takes no press while the game is busy, while another button is
@@ -135,12 +138,14 @@ void Form1::PicMover_MouseDown(int Button, int, float X, float Y) {
         return;
     }
 
-    // The button is taken before the first pump, so that a release dispatched
-    // inside it ends this drag and nothing is left half-started.
+    // The pumps below can dispatch this button's release (a quick click): it is
+    // held back until the drag has started, so that the drop sees this drag's
+    // home, its bare tile and no reorder.
     BotaoArraste = Button;
+    iniciandoArraste_ = true;
+    soltouAoIniciar_ = false;
     PicJog[qual]->hide();
     BombeiaEventos(j_);
-    if (BotaoArraste == 0) return;
     Reordenou = false;
     Arrastando = 1;
     PicMover->raise();
@@ -151,10 +156,14 @@ void Form1::PicMover_MouseDown(int Button, int, float X, float Y) {
     PicMover->SetTop(j_.TopJog);
     PicMover->SetLeft(LeftJog);
     BombeiaEventos(j_);
-    if (BotaoArraste == 0) return;
     if (j_.Pedrax == 0 || j_.Pedrax == 1) {
         ImgMover1->Move(kArrasteCima[j_.Pedrax].left, kArrasteCima[j_.Pedrax].top);
         ImgMover2->Move(kArrasteBaixo[j_.Pedrax].left, kArrasteBaixo[j_.Pedrax].top);
+    }
+    iniciandoArraste_ = false;
+    if (soltouAoIniciar_) {
+        soltouAoIniciar_ = false;
+        PicMover_MouseUp(BotaoArraste, 0, 0, 0);
     }
 }
 
@@ -205,6 +214,10 @@ void Form1::Reordena(int16_t destino) {
 void Form1::PicMover_MouseUp(int Button, int, float, float) {
     // Only the release of the button that started the drag drops the tile.
     if (BotaoArraste == 0 || Button != BotaoArraste) return;
+    if (iniciandoArraste_) {
+        soltouAoIniciar_ = true;
+        return;
+    }
     BotaoArraste = 0;
     j_.Ocupado = true;
     Arrastando = 0;

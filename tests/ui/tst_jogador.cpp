@@ -193,6 +193,47 @@ private slots:
         QCOMPARE(entregas[0].second, QPointF(6285, 8010));
     }
 
+    // A quick click: the release is already queued when the press pumps events.
+    // It drops the tile only once the drag has started, so the drop sees this
+    // drag's home and no reorder, not what the previous drag left behind.
+    void soltarDentroDaPressaoEsperaOArrasteComecar() {
+        Mesa(0);
+        Pega(5);
+        Leva(4305 + 495 * 3 - 200, 8010);   // reorders into slot 4
+        f_->PicMover_MouseUp(1, 0, 0, 0);
+        QVERIFY(f_->Reordenou);
+
+        struct Entrega {
+            int qual;
+            QPointF lugar;
+            QSizeF tamanho;
+            int leftJog;
+            bool reordenou;
+        };
+        std::vector<Entrega> entregas;
+        f_->SoltaPedra = [&](int16_t qual) {
+            entregas.push_back({qual, Lugar(f_->PicMover), QSizeF(f_->PicMover->Width(), f_->PicMover->Height()),
+                                f_->LeftJog, f_->Reordenou});
+        };
+        f_->PicJog_MouseMove(2, 0, 0, 0, 0);
+        QCoreApplication::postEvent(f_->PicMover, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
+                                                                  QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                                                                  Qt::NoModifier));
+        f_->PicMover_MouseDown(1, 0, 150, 300);
+        QCOMPARE(int(entregas.size()), 1);
+        QCOMPARE(entregas[0].qual, 2);
+        QCOMPARE(entregas[0].lugar, QPointF(4800, 8010));
+        QCOMPARE(entregas[0].tamanho, QSizeF(405, 810));
+        QCOMPARE(entregas[0].leftJog, 4800);
+        QVERIFY(!entregas[0].reordenou);
+        QCOMPARE(f_->Arrastando, int16_t(0));
+        QVERIFY(j_.Ocupado);
+        // Nothing of the drag is left running: a later move does not carry the copy.
+        const QPointF lugar = Lugar(f_->PicMover);
+        f_->PicMover_MouseMove(0, 0, 900, 900);
+        QCOMPARE(Lugar(f_->PicMover), lugar);
+    }
+
     void semJogadaAPedraVoltaAoRack() {
         Mesa(1);
         Pega(2);
