@@ -1,11 +1,14 @@
 #include "shell/frm_novo_jogo.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <cmath>
 
 #include "game/jogo.h"
@@ -40,8 +43,43 @@ Rotulo* NovoRotulo(QWidget* pai, const QString& texto, const QFont& fonte) {
     return r;
 }
 
+// True when a bold font falls on a face that has no bold and that the toolkit
+// cannot embolden (a bitmap face, as MS Sans Serif is).
+bool NegritoPorSobreposicao(const QFont& fonte) {
+    if (!fonte.bold()) return false;
+    const QString familia = QFontInfo(fonte).family();
+    if (QFontDatabase::isSmoothlyScalable(familia)) return false;
+    for (const QString& estilo : QFontDatabase::styles(familia))
+        if (QFontDatabase::weight(familia, estilo) >= QFont::Bold) return false;
+    return true;
+}
+
+// A label that draws such a bold as the system does: each character twice, the
+// second one pixel to the right, and one pixel wider.
+class RotuloNegrito : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!NegritoPorSobreposicao(font())) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        QFont largo = font();
+        largo.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+        p.setFont(largo);
+        int alinhamento = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+        if (wordWrap()) alinhamento |= Qt::TextWordWrap;
+        for (int dx : {0, 1})
+            style()->drawItemText(&p, contentsRect().translated(dx, 0), alinhamento, palette(), isEnabled(), text(),
+                                  foregroundRole());
+    }
+};
+
 QLabel* RotuloFixo(QWidget* pai, QRect onde, const QFont& fonte, const QString& texto = {}) {
-    auto* r = NovoRotulo<QLabel>(pai, texto, fonte);
+    auto* r = NovoRotulo<RotuloNegrito>(pai, texto, fonte);
     r->setWordWrap(true);
     r->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     r->setGeometry(onde);

@@ -91,6 +91,30 @@ private slots:
             QCOMPARE(l->textFormat(), Qt::PlainText);
     }
 
+    // The game type and the direction are bold, even in a face that has no bold of
+    // its own: they carry more ink than the same text in the regular weight.
+    void tipoESentidoEmNegrito() {
+        FrmNovoJogo f(j_);
+        auto tinta = [](QWidget* w) {
+            const QImage img = w->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 0;
+            return n;
+        };
+        for (QLabel* negrito : {f.Label8, f.Label6}) {
+            QVERIFY(negrito->font().bold());
+            QLabel comum(&f);
+            comum.setAttribute(Qt::WA_TranslucentBackground);
+            QFont fonte = negrito->font();
+            fonte.setBold(false);
+            comum.setFont(fonte);
+            comum.setGeometry(negrito->geometry());
+            comum.setText(negrito->text());
+            QVERIFY2(tinta(negrito) > tinta(&comum), qPrintable(negrito->text()));
+        }
+    }
+
     void valoresForaDeAlcanceSaoTrazidosAoAlcance_data() {
         QTest::addColumn<QString>("tipoRegra");
         QTest::addColumn<QString>("pontos");
