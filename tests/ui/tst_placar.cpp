@@ -250,6 +250,36 @@ private slots:
         QCOMPARE(f.PicM[1]->Top(), 1095.0);
     }
 
+    // (Left, Top) of each half inside the revealed face, per seat and style.
+    void metadesReveladasPorAssentoEEstilo_data() {
+        QTest::addColumn<int>("quem");
+        QTest::addColumn<int>("pedrax");
+        QTest::addColumn<QPointF>("primeira");
+        QTest::addColumn<QPointF>("segunda");
+        QTest::newRow("lado marfim") << 1 << 0 << QPointF(75, 105) << QPointF(465, 105);
+        QTest::newRow("lado colorida") << 3 << 1 << QPointF(75, 75) << QPointF(465, 75);
+        QTest::newRow("cima marfim") << 2 << 0 << QPointF(105, 105) << QPointF(105, 480);
+        QTest::newRow("cima colorida") << 2 << 1 << QPointF(75, 75) << QPointF(75, 450);
+    }
+
+    void metadesReveladasPorAssentoEEstilo() {
+        QFETCH(int, quem);
+        QFETCH(int, pedrax);
+        QFETCH(QPointF, primeira);
+        QFETCH(QPointF, segunda);
+        Jogo j;
+        Prepara(j, pedrax);
+        Form1 f(j);
+        j.MaoDe(quem)[4] = "36";
+        f.MostraPedrasMac();
+        QCOMPARE(QPointF(f.ImgM1[1]->Left(), f.ImgM1[1]->Top()), primeira);
+        QCOMPARE(QPointF(f.ImgM2[1]->Left(), f.ImgM2[1]->Top()), segunda);
+        const CaixaFigura* rack = (quem == 1 ? f.ImgMac1 : quem == 2 ? f.ImgMac2 : f.ImgMac3)[4];
+        QCOMPARE(QPointF(f.PicM[1]->Left(), f.PicM[1]->Top()), QPointF(rack->Left(), rack->Top()));
+        const QString face = quem == 2 ? "PedraHR" : "PedraWR";
+        QVERIFY(MesmaFigura(f.PicM[1]->Picture(), Figura(face, quem == 2 ? pedrax + 2 : pedrax)));
+    }
+
     void revelarDeNovoNaoEmpilha() {
         Jogo j;
         Prepara(j, 0);
