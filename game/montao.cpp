@@ -64,6 +64,9 @@ void Distribue(Jogo& j) {
     Tabuleiro& t = *j.s.tabuleiro;
     Relogio& relogio = *j.s.relogio;
     t.HabilitaNovoJogo(false);
+    // No pile tile takes a click while the pile is laid, not even one left by a
+    // deal that a new game started inside a pump has just laid.
+    t.HabilitaMontao(false);
     j.Escolhidas.assign(1, ',');   // the list of taken positions starts with its comma
     mistura(j);
     for (int16_t k = 1; k <= 28; ++k) {

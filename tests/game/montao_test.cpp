@@ -171,6 +171,24 @@ TEST_F(DistribueTest, NewGameLabelIsOffWhileThePileIsLaid) {
     EXPECT_TRUE(m.tabuleiro.novoJogoHabilitado);   // the human picks first
 }
 
+TEST_F(DistribueTest, NoPileTileTakesAClickWhileThePileIsLaid) {
+    // A pile left enabled by a deal that a nested new game laid just before.
+    for (int16_t k = 1; k <= 28; ++k) {
+        m.tabuleiro.CriaMontao(k);
+        m.tabuleiro.MostraMontao(k);
+    }
+    m.tabuleiro.HabilitaMontao(true);
+    int bombeios = 0, clicaveis = 0;
+    m.relogio.aoBombear = [&] {
+        ++bombeios;
+        for (int k = 1; k <= 28; ++k) clicaveis += m.tabuleiro.Clicavel(k) ? 1 : 0;
+    };
+    Distribue(m.j);
+    EXPECT_EQ(bombeios, 56);
+    EXPECT_EQ(clicaveis, 0);
+    for (int k = 1; k <= 28; ++k) EXPECT_TRUE(m.tabuleiro.Clicavel(k)) << k;   // his turn now
+}
+
 TEST_F(DistribueTest, ClearsHandsAndPicksAndWaitsForTheHumanFirst) {
     m.j.QtdEscolhidas = 3;
     Distribue(m.j);
