@@ -17,6 +17,7 @@
 #include "update/acoes_externas.h"
 #include "update/contrato.h"
 #include "update/dl.h"
+#include "update/fonte_tahoma.h"
 #include "update/frmup.h"
 #include "update/update_link.h"
 #include "update/verificacao.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr int LARGURA = 430;  // 6450 twips
-
-QFont Tahoma(bool negrito = false) { return FonteVB(QStringLiteral("Tahoma"), 8.25, negrito); }
 
 QLabel* Rotulo(QWidget* pai, const QRect& lugar, const QString& texto, bool negrito = false) {
     auto* r = new QLabel(pai);

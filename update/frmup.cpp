@@ -13,16 +13,11 @@
 #include "platform/message_box.h"
 #include "update/acoes_externas.h"
 #include "update/dl.h"
+#include "update/fonte_tahoma.h"
 #include "update/pastas.h"
 #include "update/progressbarxp.h"
 #include "update/servidor.h"
 #include "update/update_link.h"
-
-namespace {
-
-QFont Tahoma(bool negrito = false) { return FonteVB(QStringLiteral("Tahoma"), 8.25, negrito); }
-
-}  // namespace
 
 FrmUp::FrmUp(QWidget* dono) : QDialog(dono) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

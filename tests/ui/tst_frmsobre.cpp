@@ -10,6 +10,7 @@
 #include "game/servicos.h"
 #include "shell/registro.h"
 #include "shell/rotulo_clicavel.h"
+#include "support/tinta.h"
 #include "support/update_ambiente.h"
 #include "update/frmsobre.h"
 #include "update/verificacao.h"
@@ -40,6 +41,13 @@ private slots:
         QVERIFY(!f.Label10->isHidden());
         QCOMPARE(f.size(), QSize(430, FrmSobre::ALTURA_CURTA));
         QVERIFY(!f.Text1->toPlainText().isEmpty());
+    }
+
+    void tituloEmNegrito() {
+        FrmSobre f;
+        const QString texto = f.Label1->text();
+        QCOMPARE(QFontInfo(f.Label1->font()).family(), QFontInfo(f.Label2->font()).family());
+        QVERIFY(TintaDoTexto(f.Label1->font(), texto) > 1.3 * TintaDoTexto(f.Label2->font(), texto));
     }
 
     void distribuidorEscondeOsLinks_data() {

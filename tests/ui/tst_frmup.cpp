@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "support/tinta.h"
 #include "support/update_ambiente.h"
 #include "update/frmup.h"
 #include "update/progressbarxp.h"
@@ -63,6 +64,15 @@ private slots:
         QCOMPARE(up.ProgressBarXP1->Scrolling(), 0);
         QCOMPARE(up.ProgressBarXP1->Value(), 0);
         QVERIFY(!(up.windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void tituloEmNegrito() {
+        // The same words in the title's font and in the line below it: bold
+        // letters leave clearly more ink, in the same family.
+        FrmUp up;
+        const QString texto = up.Label1->text();
+        QCOMPARE(QFontInfo(up.Label1->font()).family(), QFontInfo(up.Label2->font()).family());
+        QVERIFY(TintaDoTexto(up.Label1->font(), texto) > 1.3 * TintaDoTexto(up.Label2->font(), texto));
     }
 
     void caminhoDoInstalador() {
