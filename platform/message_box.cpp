@@ -1,6 +1,8 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "platform/app_info.h"
@@ -31,10 +33,15 @@ bool Mostra(const QString& texto, QWidget* pai, bool simNao) {
     if (simNao) {
         caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         caixa.setDefaultButton(QMessageBox::Yes);
+        // The game speaks Portuguese whatever the desktop's language.
+        caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+        caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
     } else {
         caixa.setStandardButtons(QMessageBox::Ok);
         caixa.setDefaultButton(QMessageBox::Ok);
     }
+    // Plain buttons, as a message box has, whatever icons the desktop's theme offers.
+    for (QAbstractButton* botao : caixa.buttons()) botao->setIcon(QIcon());
     return caixa.exec() == QMessageBox::Yes;
 }
 

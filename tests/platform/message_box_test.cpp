@@ -16,6 +16,8 @@ struct CaixaVista {
     Qt::TextFormat formato = Qt::AutoText;
     QMessageBox::Icon icone = QMessageBox::Information;
     QMessageBox::StandardButtons botoes;
+    QStringList legendas;   // the buttons' captions, sorted
+    bool icones = false;    // any button carries an icon
 };
 
 // Waits for the box to open, notes how it looks, then answers it with the
@@ -28,7 +30,13 @@ void Responde(CaixaVista& vista, QMessageBox::StandardButton botao) {
         if (!caixa) return;
         timer->stop();
         timer->deleteLater();
-        vista = {caixa->windowTitle(), caixa->text(), caixa->textFormat(), caixa->icon(), caixa->standardButtons()};
+        vista = {caixa->windowTitle(), caixa->text(), caixa->textFormat(), caixa->icon(), caixa->standardButtons(),
+                 {}, false};
+        for (QAbstractButton* b : caixa->buttons()) {
+            vista.legendas << b->text();
+            vista.icones = vista.icones || !b->icon().isNull();
+        }
+        vista.legendas.sort();
         if (botao == QMessageBox::NoButton) {
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(caixa, &esc);
@@ -55,6 +63,8 @@ TEST_F(MensagemTest, AnOkBoxHasTheTitleNoIconPlainTextAndOnlyOk) {
     EXPECT_EQ(vista.formato, Qt::PlainText);
     EXPECT_EQ(vista.icone, QMessageBox::NoIcon);
     EXPECT_EQ(vista.botoes, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(vista.legendas, QStringList{QStringLiteral("OK")});
+    EXPECT_FALSE(vista.icones);
 }
 
 TEST_F(MensagemTest, AQuestionAnswersYesNoAndEscapeAsNo) {
@@ -65,6 +75,8 @@ TEST_F(MensagemTest, AQuestionAnswersYesNoAndEscapeAsNo) {
         AvisosQt avisos;
         EXPECT_EQ(avisos.MsgBoxSimNao("Deseja sair do jogo?"), c.resposta);
         EXPECT_EQ(vista.botoes, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(vista.legendas, (QStringList{QStringLiteral("&Não"), QStringLiteral("&Sim")}));
+        EXPECT_FALSE(vista.icones);
         EXPECT_EQ(vista.icone, QMessageBox::NoIcon);
         EXPECT_EQ(vista.titulo, QStringLiteral("Quorvane"));
     }
