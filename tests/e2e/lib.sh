@@ -170,3 +170,25 @@ e2e_run_bg() {
     E2E_LAST_PID=$!
     e2e_track "$E2E_LAST_PID"
 }
+
+# Screen point of a position on the table in twips, plus an offset in pixels.
+# The table surface lies one pixel left of the table window's edge, whose
+# corner is X, Y (as e2e_jogar leaves them).
+e2e_ponto() { echo $((X + $1 / 15 - 1 + ${3:-0})) $((Y + $2 / 15 + ${4:-0})); }
+# Pile position k (rows of seven) and the human's rack slot i, near the middle
+# of the tile; a second argument moves the pile point down from the tile's top.
+e2e_pilha() { e2e_ponto $((3690 + 700 * (($1 - 1) % 7))) $((2535 + 1000 * (($1 - 1) / 7))) 17 "${2:-30}"; }
+e2e_rack() { e2e_ponto $((4305 + 495 * ($1 - 1))) 8010 18 30; }
+
+# Answers the open new-game window with "Jogar" (Enter) and waits until it has
+# closed; then finds the table: its window in E2E_TABLE, its corner in X, Y.
+e2e_jogar() {
+    local novo
+    novo=$(e2e_wait_window 'Novo jogo' 30)
+    xdotool windowactivate --sync "$novo" 2>/dev/null || true
+    xdotool key --window "$novo" Return
+    e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name 'Novo jogo' >/dev/null" ||
+        e2e_fail "new-game window still open after Enter"
+    E2E_TABLE=$(e2e_wait_window '^Quorvane$' 20)
+    eval "$(xdotool getwindowgeometry --shell "$E2E_TABLE")"
+}

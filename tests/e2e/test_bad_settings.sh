@@ -35,11 +35,9 @@ escuro() {   # every channel of the colour below 100
 largura_do_texto() {
     convert "$1" -crop "$2" +repage -colorspace Gray -threshold 70% -format "%@" info: | cut -dx -f1
 }
-# Screen point of a table position in twips, plus an offset in pixels (the
-# table surface lies one pixel left of the window's edge).
-ponto() { echo $((X + $1 / 15 - 1 + $3)) $((Y + $2 / 15 + $4)); }
-pilha() { ponto $((3690 + 700 * (($1 - 1) % 7))) $((2535 + 1000 * (($1 - 1) / 7))) 17 45; }
-rack() { ponto $((4305 + 495 * ($1 - 1))) 8010 18 30; }
+ponto() { e2e_ponto "$@"; }
+pilha() { e2e_pilha "$1" 45; }
+rack() { e2e_rack "$@"; }
 # Name labels: seat 1's (left) and seat 2's (top) boxes; the human's grows to
 # the left from its right edge, so a wide strip ending there.
 nome_assento() {

@@ -12,24 +12,12 @@ e2e_start
 export QUORVANE_SEED=20261214
 e2e_run_bg quorvane "$bin"
 
-novo=$(e2e_wait_window "Novo jogo" 30)
-xdotool windowactivate --sync "$novo" 2>/dev/null || true
-xdotool key --window "$novo" Return     # "Jogar"
-
-mesa=$(e2e_wait_window "^Quorvane$" 20)
-eval "$(xdotool getwindowgeometry --shell "$mesa")"   # X, Y of the table window
+e2e_jogar
 e2e_log "table at $X,$Y"
-
-# Screen point of a table position in twips (the table surface lies one pixel
-# left of the window's edge), plus an offset in pixels.
-ponto() { echo $((X + $1 / 15 - 1 + $3)) $((Y + $2 / 15 + $4)); }
-# Pile position k, at the middle of its tile.
-pilha() {
-    local k=$1
-    ponto $((3690 + 700 * ((k - 1) % 7))) $((2535 + 1000 * ((k - 1) / 7))) 17 30
-}
-# The middle of the human's rack slot i, and of seat 2's (top) slot i.
-rack() { ponto $((4305 + 495 * ($1 - 1))) 8010 18 30; }
+ponto() { e2e_ponto "$@"; }
+pilha() { e2e_pilha "$@"; }
+rack() { e2e_rack "$@"; }
+# The middle of seat 2's (top) slot i.
 topo() { ponto $((4215 + 510 * ($1 - 1))) 1095 17 30; }
 
 cor() {   # colour of one screen pixel in a screenshot
@@ -80,9 +68,7 @@ e2e_log "seven tiles picked by clicks"
 novojogo() { ponto 420 1080 34 6; }   # the middle of "Novo Jogo |"
 clica() { read -r px py < <("$@"); xdotool mousemove "$px" "$py" click 1; }
 clica novojogo
-novo=$(e2e_wait_window "Novo jogo" 10)
-xdotool windowactivate --sync "$novo" 2>/dev/null || true
-xdotool key --window "$novo" Return
+e2e_jogar
 sleep 2
 for k in 1 2 3 4 5 6 7; do clica pilha "$k"; sleep 0.3; done
 # The computer players' picks take a few seconds; click the label amid them.

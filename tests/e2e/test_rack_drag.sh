@@ -9,15 +9,10 @@ bin=${1:?quorvane binary}
 e2e_start
 export QUORVANE_SEED=20261214
 e2e_run_bg quorvane "$bin"
-novo=$(e2e_wait_window "Novo jogo" 30)
-xdotool windowactivate --sync "$novo" 2>/dev/null || true
-xdotool key --window "$novo" Return
-mesa=$(e2e_wait_window "^Quorvane$" 20)
-eval "$(xdotool getwindowgeometry --shell "$mesa")"
-
-ponto() { echo $((X + $1 / 15 - 1 + $3)) $((Y + $2 / 15 + $4)); }
-pilha() { ponto $((3690 + 700 * (($1 - 1) % 7))) $((2535 + 1000 * (($1 - 1) / 7))) 17 30; }
-rack() { ponto $((4305 + 495 * ($1 - 1))) 8010 18 30; }
+e2e_jogar
+ponto() { e2e_ponto "$@"; }
+pilha() { e2e_pilha "$@"; }
+rack() { e2e_rack "$@"; }
 
 sleep 2
 for k in 1 2 3 4 5 6 7; do

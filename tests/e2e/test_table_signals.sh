@@ -9,11 +9,7 @@ size_is() { [ "$(xrandr --current | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),
 for signal in TERM INT; do
     e2e_run_bg "quorvane-$signal" "$quorvane"
     pid=$E2E_LAST_PID
-    novo=$(e2e_wait_window 'Novo jogo')
-    xdotool key --window "$novo" Return
-    e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name 'Novo jogo' >/dev/null" || e2e_fail "new-game window still open"
-    table=$(e2e_wait_window '^Quorvane$')
-    eval "$(xdotool getwindowgeometry --shell "$table")"
+    e2e_jogar
     xdotool mousemove --sync $((X + 730)) $((Y + 40)) click 1
     e2e_wait_for 10 size_is 800x600 || e2e_fail "display not switched"
     kill -s "$signal" "$pid"
