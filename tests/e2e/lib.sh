@@ -171,6 +171,17 @@ e2e_run_bg() {
     e2e_track "$E2E_LAST_PID"
 }
 
+# Sends keys with xdotool (any of its arguments: --window ID, key names). Without
+# a focused window xdotool sometimes fails before sending; it is then tried again.
+e2e_key() {
+    local try
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool key "$@" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    e2e_fail "xdotool could not send: $*"
+}
+
 # Screen point of a position on the table in twips, plus an offset in pixels.
 # The table surface lies one pixel left of the table window's edge, whose
 # corner is X, Y (as e2e_jogar leaves them).
@@ -186,7 +197,7 @@ e2e_jogar() {
     local novo
     novo=$(e2e_wait_window 'Novo jogo' 30)
     xdotool windowactivate --sync "$novo" 2>/dev/null || true
-    xdotool key --window "$novo" Return
+    e2e_key --window "$novo" Return
     e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name 'Novo jogo' >/dev/null" ||
         e2e_fail "new-game window still open after Enter"
     E2E_TABLE=$(e2e_wait_window '^Quorvane$' 20)

@@ -84,7 +84,7 @@ CONF
 
 inicia "$bin"
 xdotool type --delay 30 "<i>Ana</i>"
-xdotool key Return
+e2e_key Return
 sleep 2
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended after Jogar"
 antes=$(shot antes)
@@ -155,7 +155,7 @@ if [ "$(id -u)" = 0 ]; then
 else
     inicia "$bin"
 fi
-xdotool key Return
+e2e_key Return
 sleep 2
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended after Jogar with read-only settings"
 agora=$(shot somente_leitura)

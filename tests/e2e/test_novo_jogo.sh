@@ -32,7 +32,7 @@ placar="46x17+$((mx + 150 / 15 - 1))+$((my + 2535 / 15))"
 antes=$(shot antes)
 xdotool windowactivate --sync "$novo" 2>/dev/null || true
 xdotool type --delay 30 "Ana"
-xdotool key Return
+e2e_key Return
 sleep 2
 depois=$(shot depois)
 e2e_check "$(regiao "$depois" "$placar")" != "$(regiao "$antes" "$placar")" "scoreboard shown"
@@ -45,7 +45,7 @@ termina
 e2e_run_bg quorvane "$bin"
 novo=$(e2e_wait_window "Novo jogo" 30)
 xdotool windowactivate --sync "$novo" 2>/dev/null || true
-xdotool key Return
+e2e_key Return
 sleep 1
 e2e_check "$(guardado jog)" = "jog=Ana" "name remembered"
 termina
@@ -56,7 +56,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS"
 e2e_run_bg quorvane "$bin"
 novo=$(e2e_wait_window "Novo jogo" 30)
 xdotool windowactivate --sync "$novo" 2>/dev/null || true
-xdotool key Escape
+e2e_key Escape
 e2e_wait_for 10 sh -c "! kill -0 $E2E_LAST_PID" || e2e_fail "Escape did not end the program"
 status=0
 wait "$E2E_LAST_PID" || status=$?

@@ -24,7 +24,7 @@ light "$(pixel $((112 + 100)) $((84 + 30)))" || e2e_fail "title band not drawn a
 
 # "Jogar" with the keyboard: the table becomes live.
 xdotool windowactivate --sync "$novo" 2>/dev/null || true
-xdotool key --window "$novo" Return
+e2e_key --window "$novo" Return
 e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name 'Novo jogo' >/dev/null" || e2e_fail "new-game window still open"
 
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
