@@ -175,9 +175,11 @@ e2e_run_bg() {
 # a focused window xdotool sometimes fails before sending; it is then tried again.
 e2e_key() {
     local try
-    for try in 1 2 3 4 5 6 7 8 9 10; do
+    for ((try = 0; try < 60; try++)); do
         xdotool key "$@" 2>/dev/null && return 0
-        sleep 0.2
+        # Give the window the focus it lacks, then try again.
+        [ "$1" = --window ] && xdotool windowactivate "$2" 2>/dev/null
+        sleep 0.25
     done
     e2e_fail "xdotool could not send: $*"
 }
