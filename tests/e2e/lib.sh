@@ -178,7 +178,7 @@ e2e_key() {
     for ((try = 0; try < 60; try++)); do
         xdotool key "$@" 2>/dev/null && return 0
         # Give the window the focus it lacks, then try again.
-        [ "$1" = --window ] && xdotool windowactivate "$2" 2>/dev/null
+        if [ "$1" = --window ]; then xdotool windowactivate "$2" 2>/dev/null || true; fi
         sleep 0.25
     done
     e2e_fail "xdotool could not send: $*"
