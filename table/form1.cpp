@@ -136,7 +136,6 @@ void Form1::CriaControles() {
         ImgJog2[i] = new CaixaFigura(PicJog[i]);
         PicJog[i]->hide();
     }
-    PicJog[6]->raise();   // its place in the stack is between PicMove and PicM(0)
     PicJog[7]->raise();
     PicMatrisH[0] = NovaCaixa(p2, 765, 7980, 405, 810);
     ImgMatrisH1[0] = NovaCaixa(PicMatrisH[0], 90, 75, 240, 270);
@@ -144,7 +143,7 @@ void Form1::CriaControles() {
     PicMatrisH[0]->hide();
     PicMove = NovaCaixa(p2, 225, 7905, 480, 930);
     PicMove->hide();
-    PicJog[6]->raise();
+    PicJog[6]->raise();   // its place in the stack is between PicMove and PicM(0)
     PicM[0] = NovaCaixa(p2, 1305, 7905, 405, 810);
     ImgM1[0] = NovaCaixa(PicM[0], 75, 75, 255, 300);
     ImgM2[0] = NovaCaixa(PicM[0], 75, 450, 255, 300);
