@@ -24,6 +24,25 @@ namespace {
 
 int msPorSegundo = 1000;
 
+// What the network stack may hold of a reply before it is written to its file:
+// past this the server is held back, so memory stays small however fast it sends.
+constexpr qint64 BUFFER_DE_LEITURA = 64 * 1024;
+
+bool Http200(const QNetworkReply* r) {
+    return r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+}
+
+bool Http2xx(const QNetworkReply* r) {
+    const int http = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return http >= 200 && http <= 299;
+}
+
+// The length the server announced, or -1 when it announced none.
+qint64 TamanhoAnunciado(const QNetworkReply* r) {
+    const QVariant tamanho = r->header(QNetworkRequest::ContentLengthHeader);
+    return tamanho.isValid() ? tamanho.toLongLong() : -1;
+}
+
 constexpr int LADO_PIXELS = 33;  // 495 twips
 
 // The reply's text: UTF-8 when it is valid UTF-8, else the Windows code page
@@ -162,6 +181,9 @@ bool DL::Inicia(const QString& url, const QString& sID, const QString& destino, 
     pedido.setRawHeader("Pragma", "no-cache");
     // Bytes arrive as the server counts them, so the announced length can be checked.
     pedido.setRawHeader("Accept-Encoding", "identity");
+    // HTTP/1.1, whose connection stops while the read buffer is full; HTTP/2
+    // would keep taking the server's data regardless.
+    pedido.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 #if QT_CONFIG(ssl)
     if (endereco.scheme() == QLatin1String("https")) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -171,18 +193,18 @@ bool DL::Inicia(const QString& url, const QString& sID, const QString& destino, 
 #endif
 
     QNetworkReply* resposta = rede_->get(pedido);
+    resposta->setReadBufferSize(BUFFER_DE_LEITURA);
     l->resposta = resposta;
     leitura_ = std::move(l);
 
+    connect(resposta, &QNetworkReply::metaDataChanged, this, [this] { VerificaCabecalhos(); });
     connect(resposta, &QNetworkReply::readyRead, this, [this] { RecebeDados(); });
     connect(resposta, &QNetworkReply::downloadProgress, this, [this, resposta](qint64 lidos, qint64 total) {
         if (!leitura_) return;
-        // Only the length a successful reply announced measures the file: not an
-        // error page's, nor the count the network stack makes up at the end of
-        // a reply that announced none.
-        const int http = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool medido = http >= 200 && http <= 299 &&
-                            resposta->header(QNetworkRequest::ContentLengthHeader).isValid();
+        // Only the length a whole file's reply announced measures it: not an
+        // error page's or a part's, nor the count the network stack makes up at
+        // the end of a reply that announced none.
+        const bool medido = Http200(resposta) && TamanhoAnunciado(resposta) >= 0;
         UserControl_AsyncReadProgress(lidos, medido && total > 0 ? total : 0, leitura_->chave);
     });
     connect(resposta, &QNetworkReply::redirected, this, [this, resposta](const QUrl& alvo) {
@@ -202,6 +224,23 @@ bool DL::Inicia(const QString& url, const QString& sID, const QString& destino, 
     return true;
 }
 
+void DL::VerificaCabecalhos() {
+    if (!leitura_ || !leitura_->resposta || leitura_->falhou) return;
+    QNetworkReply* r = leitura_->resposta;
+    const int http = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (http >= 300 && http <= 399) return;  // a redirect: checked where it is followed
+    const qint64 tamanho = TamanhoAnunciado(r);
+    // A file is taken only whole, with its length announced and within the cap,
+    // so a reply that cannot end complete is refused before its body is read.
+    const bool aceita = leitura_->destino.isEmpty()
+                            ? !(Http2xx(r) && tamanho > leitura_->limite)
+                            : Http200(r) && tamanho > 0 && tamanho <= leitura_->limite;
+    if (!aceita) {
+        leitura_->falhou = true;
+        r->abort();
+    }
+}
+
 void DL::RecebeDados() {
     if (!leitura_ || !leitura_->resposta) return;
     QNetworkReply* r = leitura_->resposta;
@@ -210,8 +249,7 @@ void DL::RecebeDados() {
     if (ocioso_) ocioso_->start();
     if (bytes.isEmpty() || leitura_->falhou) return;
     // Only a success's body is the file; an error page is not.
-    const int http = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (http < 200 || http > 299) return;
+    if (!Http2xx(r)) return;
     leitura_->lidos += bytes.size();
     if (leitura_->lidos > leitura_->limite ||
         leitura_->arquivo->write(bytes) != bytes.size()) {
@@ -237,10 +275,14 @@ void DL::UserControl_AsyncReadComplete() {
     r->disconnect(this);
     r->deleteLater();
 
-    const int http = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QVariant anunciado = r->header(QNetworkRequest::ContentLengthHeader);
-    bool completo = r->error() == QNetworkReply::NoError && http >= 200 && http <= 299 && !l->falhou &&
-                    (!anunciado.isValid() || anunciado.toLongLong() == l->lidos);
+    // A file is complete only as a whole (200) of the length its server
+    // announced, and not empty: a reply with no length may have been cut
+    // anywhere, and a 204 or 206 is not the file. A reply read as text needs
+    // no length, but one it announced must be met.
+    const qint64 anunciado = TamanhoAnunciado(r);
+    bool completo = r->error() == QNetworkReply::NoError && !l->falhou &&
+                    (l->destino.isEmpty() ? Http2xx(r) && (anunciado < 0 || anunciado == l->lidos)
+                                          : Http200(r) && anunciado == l->lidos && l->lidos > 0);
     if (completo) completo = l->arquivo->flush();
     l->arquivo->close();
     if (completo) {
@@ -273,6 +315,8 @@ void DL::Abandona() {
 int DL::Espera(int TimeOut) {
     QEventLoop laco;
     QTimer ocioso;
+    // A coarse timer may fire up to 5% early; the wait must last its whole time-out.
+    ocioso.setTimerType(Qt::PreciseTimer);
     ocioso.setSingleShot(true);
     ocioso.setInterval(std::max(0, TimeOut) * msPorSegundo);
     connect(&ocioso, &QTimer::timeout, this, [this] {

@@ -5,9 +5,11 @@
 // processor is not kept busy); a progress notice restarts the idle clock.
 //
 // Only addresses on the maker's site are fetched (see update/servidor.h), and
-// every redirect is checked the same way. A read is complete only when the
-// server answered 2xx without a network error and, when it announced a length,
-// sent exactly that many bytes.
+// every redirect is checked the same way. A download is complete only when the
+// server answered 200 without a network error, announced a length within the
+// cap and sent exactly that many bytes, and more than none; the body goes to a
+// private file as it arrives. A reply read as text needs a 2xx, and the length
+// only when one was announced.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -64,6 +66,7 @@ private:
     void UserControl_Resize();
 
     bool Inicia(const QString& url, const QString& sID, const QString& destino, qint64 limite);
+    void VerificaCabecalhos();
     void RecebeDados();
     void Abandona();
     int Espera(int TimeOut);

@@ -1,9 +1,12 @@
-// The download control against a scripted server on 127.0.0.1: what counts as
-// complete, what fails, the idle time-out, cancelling, the reply's lines, and
-// the temporary and documents folders.
+// The download control against a scripted server on 127.0.0.1 (127.0.0.2 is
+// another host): what counts as complete, what fails, what is refused as soon
+// as the headers arrive, the idle time-out, https with a certificate made for
+// the test, cancelling, the reply's lines, and the temporary and documents folders.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +41,23 @@ QByteArray LeTudo(const QString& caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
 }
 
+// While it lives, the network stack trusts one more certificate, as if a
+// certificate authority of the system had signed it.
+class Confia {
+public:
+    explicit Confia(const QSslCertificate& certificado) : antiga_(QSslConfiguration::defaultConfiguration()) {
+        QSslConfiguration nova = antiga_;
+        nova.addCaCertificate(certificado);
+        QSslConfiguration::setDefaultConfiguration(nova);
+    }
+    ~Confia() { QSslConfiguration::setDefaultConfiguration(antiga_); }
+
+private:
+    QSslConfiguration antiga_;
+};
+
+constexpr int MS_POR_SEGUNDO = 300;
+
 }  // namespace
 
 class TstDL : public QObject {
@@ -47,17 +67,35 @@ class TstDL : public QObject {
     std::unique_ptr<QTemporaryDir> pasta_;
     QByteArray arquivo_;
 
+    CertificadoDeTeste deste_, deOutroHost_, semConfianca_;
+
     QString Destino() const { return pasta_->filePath(QStringLiteral("Quorvane")); }
+
+    // An older file of the same name, which a failed download must leave untouched.
+    void GravaVelho() {
+        QFile velho(Destino());
+        QVERIFY(velho.open(QIODevice::WriteOnly));
+        velho.write("versao antiga");
+    }
     QStringList NaPasta() const { return QDir(pasta_->path()).entryList(QDir::Files | QDir::Hidden); }
 
 private slots:
+    void initTestCase() {
+        deste_ = CertificadoDeTeste::Gera("127.0.0.1");
+        deOutroHost_ = CertificadoDeTeste::Gera("127.0.0.2");
+        semConfianca_ = CertificadoDeTeste::Gera("127.0.0.1");
+        QVERIFY2(deste_.erro.isEmpty(), qPrintable(deste_.erro));
+        QVERIFY2(deOutroHost_.erro.isEmpty(), qPrintable(deOutroHost_.erro));
+        QVERIFY2(semConfianca_.erro.isEmpty(), qPrintable(semConfianca_.erro));
+    }
+
     void init() {
         http_ = std::make_unique<HttpFixture>();
         pasta_ = std::make_unique<QTemporaryDir>();
         QVERIFY(DefineEnderecoDoFabricante(http_->Url(QStringLiteral("/"))));
         qputenv("TEMP", pasta_->path().toUtf8());
         // One "second" of the idle time-out lasts 300 ms here.
-        DL::DefineDuracaoDoSegundo(300);
+        DL::DefineDuracaoDoSegundo(MS_POR_SEGUNDO);
         arquivo_ = Bytes(200000);
     }
 
@@ -74,15 +112,6 @@ private slots:
         QCOMPARE(LeTudo(Destino()), arquivo_);
         QCOMPARE(barra.Value(), 100);
         QCOMPARE(NaPasta(), QStringList{"Quorvane"});
-    }
-
-    void chunkedSemTamanhoCompleta() {
-        http_->Rota("/setup", Resposta::EmPedacos(arquivo_, 7000, 0, Modo::Chunked));
-        DL dl;
-        Barra barra;
-        QCOMPARE(dl.Download(http_->Url("/setup").toString(), Destino(), &barra), DL_COMPLETO);
-        QCOMPARE(LeTudo(Destino()), arquivo_);
-        QCOMPARE(barra.Value(), 100);
     }
 
     void redirecionamentoNoMesmoHostSegue() {
@@ -111,10 +140,11 @@ private slots:
         QTest::newRow("corte no meio") << "corte";
         QTest::newRow("servidor parado") << "trava";
         QTest::newRow("chunked cortado") << "chunked-corte";
-        QTest::newRow("redireciona para outro host") << "outro-host";
         QTest::newRow("redireciona para https") << "https";
         QTest::newRow("http fora do loopback") << "fora";
         QTest::newRow("endereço vazio") << "vazio";
+        QTest::newRow("endereço em outro host") << "url-outro-host";
+        for (const auto& [nome, resposta] : HttpFixture::Incompletas({}, 0, {})) QTest::newRow(qPrintable(nome)) << nome;
     }
 
     void falhas() {
@@ -134,10 +164,6 @@ private slots:
             http_->Rota("/setup", Resposta::EmPedacos(arquivo_, 1000, 100, Modo::Chunked));
             // the server goes away mid-body
             QTimer::singleShot(350, http_.get(), [this] { http_.reset(); });
-        } else if (caso == "outro-host") {
-            http_->Rota("/setup", Resposta::Redireciona(
-                                      QStringLiteral("http://localhost:%1/outro").arg(http_->Porta())));
-            http_->Rota("/outro", Resposta::Texto(arquivo_));
         } else if (caso == "https") {
             http_->Rota("/setup", Resposta::Redireciona(
                                       QStringLiteral("https://127.0.0.1:%1/outro").arg(http_->Porta())));
@@ -145,20 +171,101 @@ private slots:
             url = QStringLiteral("http://example.com/setup");
         } else if (caso == "vazio") {
             url = QString();
+        } else if (caso == "url-outro-host") {
+            url = http_->UrlOutroHost("/outro").toString();
         }
-        // An older file of the same name must survive a failed download untouched.
-        {
-            QFile velho(Destino());
-            QVERIFY(velho.open(QIODevice::WriteOnly));
-            velho.write("versao antiga");
-        }
+        for (const auto& [nome, resposta] :
+             HttpFixture::Incompletas(arquivo_, DL::LIMITE_DOWNLOAD, http_->UrlOutroHost("/outro")))
+            if (nome == caso) http_->Rota("/setup", resposta);
+        http_->Rota("/outro", Resposta::Texto(arquivo_));
+        GravaVelho();
         DL dl;
         Barra barra;
         QCOMPARE(dl.Download(url, Destino(), &barra, "Id", 1), DL_FALHOU);
         QCOMPARE(LeTudo(Destino()), QByteArray("versao antiga"));
         QCOMPARE(NaPasta(), QStringList{"Quorvane"});
         QVERIFY(barra.Value() < 100);
-        if (http_ && caso == "outro-host") QCOMPARE(http_->Pedidos("/outro"), 0);
+        if (http_) QCOMPARE(http_->Pedidos("/outro"), 0);
+    }
+
+    void recusadoAssimQueChegamOsCabecalhos_data() {
+        QTest::addColumn<bool>("texto");
+        QTest::addColumn<qint64>("tamanho");  // announced; -1 for none
+        QTest::newRow("arquivo acima do limite") << false << DL::LIMITE_DOWNLOAD + 1;
+        QTest::newRow("arquivo sem tamanho") << false << qint64(-1);
+        QTest::newRow("arquivo de tamanho 0") << false << qint64(0);
+        QTest::newRow("texto acima do limite") << true << DL::LIMITE_CONTEUDO + 1;
+    }
+
+    void recusadoAssimQueChegamOsCabecalhos() {
+        // Headers, then nothing: only a refusal at the headers ends the read
+        // before its long idle time-out.
+        QFETCH(bool, texto);
+        QFETCH(qint64, tamanho);
+        Resposta r = Resposta::Parada(arquivo_);
+        r.semTamanho = tamanho < 0;
+        r.tamanhoAnunciado = tamanho;
+        http_->Rota("/setup", r);
+        DL dl;
+        Barra barra;
+        QElapsedTimer relogio;
+        relogio.start();
+        const int timeOut = 100;  // 30 s here
+        if (texto) QCOMPARE(dl.GetConteudo(http_->Url("/setup").toString(), "Id", timeOut), QString());
+        else QCOMPARE(dl.Download(http_->Url("/setup").toString(), Destino(), &barra, "Id", timeOut), DL_FALHOU);
+        QCOMPARE(dl.iStatus(), DL_FALHOU);
+        QVERIFY2(relogio.elapsed() < timeOut * MS_POR_SEGUNDO / 3, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(NaPasta(), QStringList());
+    }
+
+    void esperaMaisQueOTempoLimite() {
+        // A server that answers nothing after its headers: the wait ends only
+        // once more than its whole time-out has gone by.
+        http_->Rota("/setup", Resposta::Parada(arquivo_.left(1000)));
+        for (int timeOut : {1, 2, 3}) {
+            DL dl;
+            Barra barra;
+            QElapsedTimer relogio;
+            relogio.start();
+            QCOMPARE(dl.Download(http_->Url("/setup").toString(), Destino(), &barra, "Id", timeOut), DL_FALHOU);
+            QVERIFY2(relogio.nsecsElapsed() > timeOut * MS_POR_SEGUNDO * qint64(1000000),
+                     qPrintable(QString::number(relogio.nsecsElapsed())));
+            relogio.restart();
+            QCOMPARE(dl.GetConteudo(http_->Url("/setup").toString(), "Id", timeOut), QString());
+            QVERIFY2(relogio.nsecsElapsed() > timeOut * MS_POR_SEGUNDO * qint64(1000000),
+                     qPrintable(QString::number(relogio.nsecsElapsed())));
+        }
+    }
+
+    void https_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("certificado confiavel") << "confiavel" << true;
+        QTest::newRow("certificado sem confianca") << "sem confianca" << false;
+        QTest::newRow("certificado de outro host") << "outro host" << false;
+    }
+
+    void https() {
+        QFETCH(QString, caso);
+        QFETCH(bool, aceito);
+        const CertificadoDeTeste& servido =
+            caso == "confiavel" ? deste_ : caso == "outro host" ? deOutroHost_ : semConfianca_;
+        // The site's own certificate and the other host's are trusted; the third is not.
+        Confia confia(deste_.certificado);
+        Confia confiaOutro(deOutroHost_.certificado);
+        HttpFixture seguro(&servido);
+        QVERIFY(DefineEnderecoDoFabricante(seguro.Url("/")));
+        seguro.Rota("/setup", Resposta::Texto(arquivo_));
+        seguro.Rota("/update.php", Resposta::Texto("!*!x!*!3.4.0!*!"));
+        GravaVelho();
+        DL dl;
+        Barra barra;
+        QCOMPARE(dl.Download(seguro.Url("/setup").toString(), Destino(), &barra), aceito ? DL_COMPLETO : DL_FALHOU);
+        QCOMPARE(LeTudo(Destino()), aceito ? arquivo_ : QByteArray("versao antiga"));
+        QCOMPARE(dl.GetConteudo(seguro.Url("/update.php").toString()), aceito ? QString("!*!x!*!3.4.0!*!\r\n") : QString());
+        QCOMPARE(NaPasta(), QStringList{"Quorvane"});
+        // Nothing of either was read when the certificate was refused.
+        QCOMPARE(seguro.Pedidos("/setup"), aceito ? 1 : 0);
     }
 
     void linhasDaResposta_data() {

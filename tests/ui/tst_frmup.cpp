@@ -81,16 +81,8 @@ private slots:
         QCOMPARE(FrmUp::CaminhoDoInstalador(), amb_->Documentos() + "QuorvaneDeluxe");
     }
 
-    void completoIniciaEEncerra_data() {
-        QTest::addColumn<bool>("chunked");
-        QTest::newRow("com tamanho") << false;
-        QTest::newRow("sem tamanho") << true;
-    }
-
     void completoIniciaEEncerra() {
-        QFETCH(bool, chunked);
-        amb_->http->Rota("/setup", chunked ? Resposta::EmPedacos(instalador_, 50000, 0, Modo::Chunked)
-                                           : Resposta::Texto(instalador_));
+        amb_->http->Rota("/setup", Resposta::Texto(instalador_));
         // An older installer of the same name is replaced, never started.
         GravaVelho();
         int valorNoInicio = -1;
@@ -117,9 +109,11 @@ private slots:
         QTest::newRow("404") << "404";
         QTest::newRow("corte no meio") << "corte";
         QTest::newRow("parado 30 s") << "parado";
-        QTest::newRow("redireciona para outro host") << "outro-host";
         QTest::newRow("endereco fora do site") << "fora";
+        QTest::newRow("endereco em outro host") << "url-outro-host";
         QTest::newRow("endereco vazio") << "vazio";
+        // Whole or not, a file whose length the server did not announce is not taken.
+        for (const auto& [nome, resposta] : HttpFixture::Incompletas({}, 0, {})) QTest::newRow(qPrintable(nome)) << nome;
     }
 
     void falhaAvisaEFecha() {
@@ -127,11 +121,16 @@ private slots:
         Resposta r = Resposta::Texto(instalador_);
         if (caso == "corte") r.modo = Modo::CortaNoMeio;
         if (caso == "parado") r = Resposta::Parada(instalador_);
-        if (caso == "outro-host") r = Resposta::Redireciona(QString("http://localhost:%1/x").arg(amb_->http->Porta()));
+        for (const auto& [nome, resposta] :
+             HttpFixture::Incompletas(instalador_, DL::LIMITE_DOWNLOAD, amb_->http->UrlOutroHost("/outro")))
+            if (nome == caso) r = resposta;
         if (caso != "404") amb_->http->Rota("/setup", r);
+        amb_->http->Rota("/outro", Resposta::Texto(instalador_));
         GravaVelho();
-        UpdateLink = caso == "fora" ? QString("https://outro.example/setup") : caso == "vazio" ? QString()
-                                                                                                : amb_->Url("/setup");
+        UpdateLink = caso == "fora"             ? QString("https://outro.example/setup")
+                     : caso == "url-outro-host" ? amb_->http->UrlOutroHost("/outro").toString()
+                     : caso == "vazio"          ? QString()
+                                                : amb_->Url("/setup");
         FrmUp up;
         up.exec();
         QCOMPARE(amb_->mensagens, QStringList{kFalhou});
@@ -140,6 +139,7 @@ private slots:
         QCOMPARE(LeTudo(Destino()), QByteArray("velho"));
         QVERIFY(!(QFileInfo(Destino()).permissions() & QFileDevice::ExeOwner));
         QCOMPARE(QDir(amb_->Documentos()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quorvane"});
+        QCOMPARE(amb_->http->Pedidos("/outro"), 0);
     }
 
     void destinoQueNaoSePodeGravarFalha() {

@@ -1,9 +1,33 @@
 #include "http_fixture.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QProcess>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
-#include <memory>
+
+CertificadoDeTeste CertificadoDeTeste::Gera(const QString& ip) {
+    CertificadoDeTeste c;
+    QTemporaryDir pasta;
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                   "-keyout", pasta.filePath("chave.pem"), "-out", pasta.filePath("certificado.pem"), "-days", "2",
+                   "-subj", "/CN=" + ip, "-addext", "subjectAltName=IP:" + ip});
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
+        c.erro = QStringLiteral("openssl: ") + openssl.errorString() + u' ' + QString::fromLocal8Bit(openssl.readAll());
+        return c;
+    }
+    QFile certificado(pasta.filePath("certificado.pem")), chave(pasta.filePath("chave.pem"));
+    if (certificado.open(QIODevice::ReadOnly)) c.certificado = QSslCertificate(certificado.readAll());
+    if (chave.open(QIODevice::ReadOnly)) c.chave = QSslKey(chave.readAll(), QSsl::Ec);
+    if (c.certificado.isNull() || c.chave.isNull()) c.erro = QStringLiteral("openssl made no usable certificate");
+    return c;
+}
 
 HttpFixture::Resposta HttpFixture::Resposta::Texto(const QByteArray& corpo, int status) {
     Resposta r;
@@ -34,9 +58,55 @@ HttpFixture::Resposta HttpFixture::Resposta::Parada(const QByteArray& corpo) {
     return r;
 }
 
-HttpFixture::HttpFixture(QObject* pai) : QObject(pai) {
-    servidor_.listen(QHostAddress::LocalHost, 0);
-    connect(&servidor_, &QTcpServer::newConnection, this, &HttpFixture::NovaConexao);
+QList<QPair<QString, HttpFixture::Resposta>> HttpFixture::Incompletas(const QByteArray& arquivo, qint64 limite,
+                                                                      const QUrl& outroHost) {
+    QList<QPair<QString, Resposta>> casos;
+    Resposta r = Resposta::Texto(arquivo);
+    r.semTamanho = true;
+    casos.append({QStringLiteral("sem tamanho, inteiro"), r});
+    r.modo = Modo::CortaNoMeio;
+    casos.append({QStringLiteral("sem tamanho, cortado no meio"), r});
+    casos.append({QStringLiteral("chunked inteiro"), Resposta::EmPedacos(arquivo, 50000, 0, Modo::Chunked)});
+    casos.append({QStringLiteral("chunk malformado"), Resposta::EmPedacos(arquivo, 0, 0, Modo::ChunkMalformado)});
+    casos.append({QStringLiteral("Content-Length: 0"), Resposta::Texto(QByteArray())});
+    r = Resposta::Texto(QByteArray(), 204);
+    r.semTamanho = true;
+    casos.append({QStringLiteral("204"), r});
+    const QByteArray parte = arquivo.left(arquivo.size() / 2);
+    r = Resposta::Texto(parte, 206);
+    r.cabecalhos.append({"Content-Range", "bytes 0-" + QByteArray::number(parte.size() - 1) + '/' +
+                                              QByteArray::number(arquivo.size())});
+    casos.append({QStringLiteral("206 com parte do arquivo"), r});
+    r = Resposta::Parada(arquivo);
+    r.tamanhoAnunciado = limite + 1;
+    casos.append({QStringLiteral("tamanho acima do limite"), r});
+    casos.append({QStringLiteral("redireciona para outro host"), Resposta::Redireciona(outroHost.toString())});
+    return casos;
+}
+
+HttpFixture::HttpFixture(const CertificadoDeTeste* tls, QObject* pai) : QObject(pai) {
+    for (const QString& endereco : {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")}) {
+        if (tls) {
+            auto* seguro = new QSslServer;
+            QSslConfiguration configuracao = QSslConfiguration::defaultConfiguration();
+            configuracao.setLocalCertificate(tls->certificado);
+            configuracao.setPrivateKey(tls->chave);
+            configuracao.setPeerVerifyMode(QSslSocket::VerifyNone);
+            seguro->setSslConfiguration(configuracao);
+            servidores_.emplace_back(seguro);
+            esquema_ = QStringLiteral("https");
+        } else {
+            servidores_.emplace_back(new QTcpServer);
+        }
+        Escuta(servidores_.back().get(), endereco);
+    }
+}
+
+void HttpFixture::Escuta(QTcpServer* servidor, const QString& endereco) {
+    servidor->listen(QHostAddress(endereco), porta_);
+    if (porta_ == 0) porta_ = servidor->serverPort();
+    // An encrypted connection is ready only once its handshake is done.
+    connect(servidor, &QTcpServer::pendingConnectionAvailable, this, [this, servidor] { NovaConexao(servidor); });
 }
 
 HttpFixture::~HttpFixture() {
@@ -46,12 +116,16 @@ HttpFixture::~HttpFixture() {
 
 void HttpFixture::Rota(const QString& caminho, const Resposta& resposta) { rotas_.insert(caminho, resposta); }
 
-QUrl HttpFixture::Url(const QString& caminho) const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(Porta()).arg(caminho));
+QUrl HttpFixture::UrlEm(const QString& host, const QString& caminho) const {
+    return QUrl(QStringLiteral("%1://%2:%3%4").arg(esquema_, host).arg(porta_).arg(caminho));
 }
 
-void HttpFixture::NovaConexao() {
-    while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+QUrl HttpFixture::Url(const QString& caminho) const { return UrlEm(QStringLiteral("127.0.0.1"), caminho); }
+
+QUrl HttpFixture::UrlOutroHost(const QString& caminho) const { return UrlEm(QStringLiteral("127.0.0.2"), caminho); }
+
+void HttpFixture::NovaConexao(QTcpServer* servidor) {
+    while (QTcpSocket* s = servidor->nextPendingConnection()) {
         s->setParent(this);
         recebido_.insert(s, QByteArray());
         connect(s, &QTcpSocket::readyRead, this, [this, s] { Le(s); });
@@ -59,6 +133,7 @@ void HttpFixture::NovaConexao() {
             recebido_.remove(s);
             s->deleteLater();
         });
+        if (s->bytesAvailable() > 0) Le(s);
     }
 }
 
@@ -80,8 +155,12 @@ void HttpFixture::Le(QTcpSocket* s) {
 void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
     QByteArray cabeca = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Erro") + "\r\n";
     cabeca += "Connection: close\r\n";
-    if (r.modo == Modo::Chunked) cabeca += "Transfer-Encoding: chunked\r\n";
-    else cabeca += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
+    const bool chunked = r.modo == Modo::Chunked || r.modo == Modo::ChunkMalformado;
+    if (chunked) cabeca += "Transfer-Encoding: chunked\r\n";
+    if (r.tamanhoAnunciado >= 0)
+        cabeca += "Content-Length: " + QByteArray::number(r.tamanhoAnunciado) + "\r\n";
+    else if (!chunked && !r.semTamanho)
+        cabeca += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
     for (const auto& [nome, valor] : r.cabecalhos) cabeca += nome + ": " + valor + "\r\n";
     cabeca += "\r\n";
     s->write(cabeca);
@@ -99,12 +178,19 @@ void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
     case Modo::Trava:
         s->flush();  // and nothing more, until the client gives up
         break;
+    case Modo::ChunkMalformado: {
+        // Half the body in a proper chunk, then a size line that is no number.
+        const QByteArray metade = r.corpo.left(r.corpo.size() / 2);
+        s->write(QByteArray::number(metade.size(), 16) + "\r\n" + metade + "\r\n");
+        s->write("zz\r\n" + r.corpo.mid(metade.size()) + "\r\n0\r\n\r\n");
+        s->disconnectFromHost();
+        break;
+    }
     case Modo::Chunked:
     case Modo::Gotejando: {
         // Pieces go out one by one, a timer apart; a chunked body ends with its empty chunk.
         auto resto = std::make_shared<QByteArray>(r.corpo);
         const int pedaco = r.pedaco > 0 ? r.pedaco : int(r.corpo.size());
-        const bool chunked = r.modo == Modo::Chunked;
         auto* relogio = new QTimer(s);
         relogio->setInterval(r.intervaloMs);
         connect(relogio, &QTimer::timeout, s, [s, resto, pedaco, chunked, relogio] {

@@ -1,9 +1,12 @@
 #pragma once
-// A scripted HTTP server on 127.0.0.1 inside the test process. Each path gets a
-// reply: a sized body, a chunked body without a length, a status with no body,
-// a redirect, a connection cut halfway, a stall (headers, then nothing) or a
-// slow trickle. Unknown paths get 404. It serves from the event loop the code
-// under test pumps while it waits, and closes every connection when destroyed.
+// A scripted HTTP server inside the test process, on 127.0.0.1 and, on the same
+// port, on 127.0.0.2 (another host). Each path gets a reply: a sized body, a
+// chunked body without a length (well formed or with a malformed chunk), a
+// body with no length at all, a status with no body, a redirect, a connection
+// cut halfway, a stall (headers, then nothing) or a slow trickle; any reply may
+// announce a length of its own. Unknown paths get 404. Given a certificate it
+// speaks https instead. It serves from the event loop the code under test pumps
+// while it waits, and closes every connection when destroyed.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -12,13 +15,26 @@
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
+#include <memory>
+#include <vector>
+
+#include <QSslCertificate>
+#include <QSslKey>
 
 class QTcpSocket;
+
+// A self-signed certificate for an IP address, made by openssl for the test.
+struct CertificadoDeTeste {
+    QSslCertificate certificado;
+    QSslKey chave;
+    QString erro;  // why it could not be made; empty when it was
+    static CertificadoDeTeste Gera(const QString& ip);
+};
 
 class HttpFixture : public QObject {
     Q_OBJECT
 public:
-    enum class Modo { Normal, Chunked, CortaNoMeio, Trava, Gotejando };
+    enum class Modo { Normal, Chunked, ChunkMalformado, CortaNoMeio, Trava, Gotejando };
 
     struct Resposta {
         int status = 200;
@@ -27,6 +43,8 @@ public:
         Modo modo = Modo::Normal;
         int pedaco = 0;        // bytes per piece (Chunked, Gotejando)
         int intervaloMs = 0;   // pause between pieces (Chunked, Gotejando)
+        bool semTamanho = false;          // no Content-Length: the body ends when the connection does
+        qint64 tamanhoAnunciado = -1;     // the length announced, when not the body's
 
         static Resposta Texto(const QByteArray& corpo, int status = 200);
         static Resposta Redireciona(const QString& destino, int status = 302);
@@ -37,23 +55,36 @@ public:
         static Resposta Parada(const QByteArray& corpo);
     };
 
-    explicit HttpFixture(QObject* pai = nullptr);
+    // Replies for a file that must never count as downloaded whole, each named
+    // for a test row: no length (whole or cut), chunked (whole or malformed),
+    // a length of 0, a 204, a 206 with part of the file, a length above
+    // `limite`, and a redirect to the other host. `outroHost` is where that
+    // redirect points (the fixture's own Url on 127.0.0.2).
+    static QList<QPair<QString, Resposta>> Incompletas(const QByteArray& arquivo, qint64 limite,
+                                                       const QUrl& outroHost);
+
+    explicit HttpFixture(const CertificadoDeTeste* tls = nullptr, QObject* pai = nullptr);
     ~HttpFixture() override;
 
     void Rota(const QString& caminho, const Resposta& resposta);
-    QUrl Url(const QString& caminho) const;   // http://127.0.0.1:<port><caminho>
-    quint16 Porta() const { return servidor_.serverPort(); }
+    QUrl Url(const QString& caminho) const;       // http(s)://127.0.0.1:<port><caminho>
+    QUrl UrlOutroHost(const QString& caminho) const;  // the same on 127.0.0.2
+    quint16 Porta() const { return porta_; }
 
     int Pedidos(const QString& caminho) const { return pedidos_.value(caminho); }
     QString UltimoAlvo() const { return ultimoAlvo_; }        // path and query of the last request
     QByteArray UltimoPedido() const { return ultimoPedido_; } // its raw head
 
 private:
-    void NovaConexao();
+    void Escuta(QTcpServer* servidor, const QString& endereco);
+    void NovaConexao(QTcpServer* servidor);
     void Le(QTcpSocket* s);
     void Responde(QTcpSocket* s, const Resposta& r);
+    QUrl UrlEm(const QString& host, const QString& caminho) const;
 
-    QTcpServer servidor_;
+    std::vector<std::unique_ptr<QTcpServer>> servidores_;
+    quint16 porta_ = 0;
+    QString esquema_ = QStringLiteral("http");
     QHash<QString, Resposta> rotas_;
     QHash<QString, int> pedidos_;
     QHash<QTcpSocket*, QByteArray> recebido_;
