@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "platform/app_info.h"
 
@@ -21,11 +25,98 @@ QString TextoDesenhado(QString texto) {
     return texto;
 }
 
+// Room left around a box for the window manager's title bar and borders, which
+// are not known before the box is mapped.
+constexpr QMargins MOLDURA(8, 32, 8, 8);
+
+// The first rows of `texto` broken at `largura` pixels (at a blank where one
+// falls, anywhere otherwise); when more rows remain, the last one kept ends
+// with an ellipsis.
+QString PrimeirasLinhas(const QString& texto, const QFont& fonte, int largura, int linhas) {
+    const QFontMetrics medida(fonte);
+    QStringList saida;
+    bool cortado = false;
+    for (const QString& paragrafo : texto.split(u'\n')) {
+        if (saida.size() >= linhas) {
+            cortado = true;
+            break;
+        }
+        QTextLayout layout(paragrafo, fonte);
+        QTextOption opcao;
+        opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opcao);
+        layout.beginLayout();
+        for (QTextLine linha = layout.createLine(); linha.isValid(); linha = layout.createLine()) {
+            if (saida.size() >= linhas) {
+                cortado = true;
+                break;
+            }
+            linha.setLineWidth(largura);
+            saida << paragrafo.mid(linha.textStart(), linha.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (cortado) break;
+    }
+    if (cortado && !saida.isEmpty()) {
+        const QString reticencias(QChar(0x2026));
+        saida.last() = medida.elidedText(saida.last(), Qt::ElideRight,
+                                         largura - medida.horizontalAdvance(reticencias)) + reticencias;
+        if (saida.last().endsWith(reticencias + reticencias)) saida.last().chop(1);
+    }
+    return saida.join(u'\n');
+}
+
+// A message box that never grows past the screen: when its text would make it
+// taller or wider than the screen's free area, it draws the rows that fit, the
+// last one ending in an ellipsis, so that its buttons stay on screen.
+class CaixaDeMensagem : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);  // sizes the box to its text and places it
+        CabeNaTela();
+    }
+
+private:
+    void CabeNaTela() {
+        const QScreen* tela = screen();
+        auto* rotulo = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!tela || !rotulo) return;
+        const QRect area = tela->availableGeometry().marginsRemoved(MOLDURA);
+        if (width() <= area.width() && height() <= area.height()) return;
+
+        // Rows narrow enough that the box draws them as they are, without
+        // wrapping them again, and as many as the height allows; each try
+        // measures the box anew and drops the rows that still overflow.
+        const QString texto = text();
+        const int espacamento = std::max(1, QFontMetrics(rotulo->font()).lineSpacing());
+        int largura = std::max(40, std::min(area.width() / 2, 500) - 80);
+        int linhas = std::max(1, area.height() / espacamento);
+        for (int tentativa = 0; tentativa < 6; ++tentativa) {
+            setText(PrimeirasLinhas(texto, rotulo->font(), largura, linhas));
+            const int sobraAltura = height() - area.height(), sobraLargura = width() - area.width();
+            if (sobraAltura <= 0 && sobraLargura <= 0) break;
+            if (sobraAltura > 0) linhas = std::max(1, linhas - (sobraAltura + espacamento - 1) / espacamento);
+            if (sobraLargura > 0) largura = std::max(40, largura - sobraLargura);
+        }
+
+        // Centred over its owner, or the screen, and wholly inside the free area.
+        const QWidget* dono = parentWidget() ? parentWidget()->window() : nullptr;
+        QRect lugar(QPoint(), size());
+        lugar.moveCenter(dono && dono->isVisible() ? dono->geometry().center() : area.center());
+        lugar.moveLeft(std::clamp(lugar.left(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+        lugar.moveTop(std::clamp(lugar.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+        move(lugar.topLeft());
+    }
+};
+
 bool Mostra(const QString& texto, QWidget* pai, bool simNao) {
     const MensagemInterceptada m{TituloAplicacao(), TextoDesenhado(texto), simNao};
     if (auto& f = Interceptador()) return f(m);
 
-    QMessageBox caixa(pai ? pai : QApplication::activeWindow());
+    CaixaDeMensagem caixa(pai ? pai : QApplication::activeWindow());
     caixa.setWindowTitle(m.titulo);
     caixa.setIcon(QMessageBox::NoIcon);
     caixa.setTextFormat(Qt::PlainText);

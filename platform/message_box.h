@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes carrying the application title, no icon, an OK button (or Yes/No).
 // Texts are plain; a CR or CR LF in them becomes a line break only when drawn.
+// A box never grows past the screen: a text too long for it is drawn cut to
+// the rows that fit, ending in an ellipsis, with the buttons on screen.
 #include <QString>
 #include <functional>
 #include "game/servicos.h"
@@ -21,7 +23,7 @@ public:
 // user (true for Yes; ignored for OK boxes). An empty function restores the boxes.
 struct MensagemInterceptada {
     QString titulo;
-    QString texto;     // as it would be drawn, line breaks already made
+    QString texto;     // with its line breaks made, before any cut to fit the screen
     bool simNao = false;
 };
 void InterceptaMensagens(std::function<bool(const MensagemInterceptada&)> resposta);

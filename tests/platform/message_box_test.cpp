@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "platform/app_info.h"
 #include "platform/message_box.h"
+#include "ui/support/caixa_medida.h"
 
 namespace {
 
@@ -23,13 +23,7 @@ struct CaixaVista {
 // Waits for the box to open, notes how it looks, then answers it with the
 // given button (or Escape when the button is NoButton).
 void Responde(CaixaVista& vista, QMessageBox::StandardButton botao) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, &vista, botao] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caixa) return;
-        timer->stop();
-        timer->deleteLater();
+    QuandoAbrirCaixa([&vista, botao](QMessageBox* caixa) {
         vista = {caixa->windowTitle(), caixa->text(), caixa->textFormat(), caixa->icon(), caixa->standardButtons(),
                  {}, false};
         for (QAbstractButton* b : caixa->buttons()) {
@@ -44,7 +38,6 @@ void Responde(CaixaVista& vista, QMessageBox::StandardButton botao) {
             caixa->button(botao)->click();
         }
     });
-    timer->start();
 }
 
 class MensagemTest : public testing::Test {
@@ -97,4 +90,45 @@ TEST_F(MensagemTest, TheTestHookSeesUtf8TextAsDrawnAndAnswers) {
     EXPECT_FALSE(vistas[0].simNao);
     EXPECT_EQ(vistas[0].titulo, QStringLiteral("Quorvane"));
     EXPECT_TRUE(vistas[1].simNao);
+}
+
+TEST_F(MensagemTest, AHugeTextGivesABoxThatFitsTheScreenWithItsButtons) {
+    QString palavras;
+    while (palavras.size() < 10000) palavras += QStringLiteral("versão 3.4.0 ");
+    QString linhas;
+    for (int i = 0; i < 5000; ++i) linhas += QStringLiteral("linha %1\r\n").arg(i);
+    QString misto;
+    while (misto.size() < 16 * 1024) misto += QStringLiteral("!*!Link!*!x!*!") + QString(700, u'9') + QStringLiteral("\r\r");
+    struct Caso { const char* nome; QString texto; bool simNao; };
+    const Caso casos[] = {
+        {"10,000 characters without a blank", QString(10000, u'9'), true},
+        {"10,000 characters with blanks", palavras, true},
+        {"5,000 lines", linhas, false},
+        {"16 KiB of long lines and breaks", misto, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CaixaMedida medida;
+        MedeProximaCaixa(medida, c.simNao ? QMessageBox::No : QMessageBox::Ok);
+        EXPECT_FALSE(c.simNao ? PerguntaSimNao(c.texto) : (MostraMensagem(c.texto), false));
+        EXPECT_TRUE(medida.area.contains(medida.caixa)) << medida.caixa.height() << " px high";
+        ASSERT_EQ(medida.botoes.size(), c.simNao ? 2 : 1);
+        for (const QRect& b : medida.botoes) EXPECT_TRUE(medida.area.contains(b));
+        EXPECT_EQ(medida.padrao, c.simNao ? QStringLiteral("&Sim") : QStringLiteral("OK"));
+        // The box begins with the text's own beginning and shows that it goes on.
+        EXPECT_TRUE(medida.texto.endsWith(QChar(0x2026)));
+        const QString inicio = medida.texto.section(u'\n', 0, 0).remove(QChar(0x2026));
+        EXPECT_FALSE(inicio.isEmpty());
+        EXPECT_TRUE(c.texto.startsWith(inicio));
+    }
+}
+
+TEST_F(MensagemTest, ATextThatFitsIsDrawnAsItIs) {
+    QString longo;
+    for (int i = 0; i < 12; ++i) longo += QStringLiteral("Tente novamente mais tarde ou faça o download no site. ");
+    CaixaMedida medida;
+    MedeProximaCaixa(medida, QMessageBox::Ok);
+    MostraMensagem(longo + QStringLiteral("\r\rFim"));
+    EXPECT_EQ(medida.texto, longo + QStringLiteral("\n\nFim"));
+    EXPECT_TRUE(medida.area.contains(medida.caixa));
 }

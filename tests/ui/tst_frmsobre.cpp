@@ -10,6 +10,7 @@
 #include "game/servicos.h"
 #include "shell/registro.h"
 #include "shell/rotulo_clicavel.h"
+#include "support/caixa_medida.h"
 #include "support/tinta.h"
 #include "support/update_ambiente.h"
 #include "update/frmsobre.h"
@@ -135,6 +136,40 @@ private slots:
         QCOMPARE(amb_->http->Pedidos("/setup/quorvane"), 0);
         QVERIFY(f.Command1->isEnabled());
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void versaoEnormeDaUmaCaixaQueCabeNaTela_data() {
+        QTest::addColumn<QByteArray>("resposta");
+        QTest::addColumn<bool>("oferta");
+        const QByteArray digitos = "3.4." + QByteArray(9996, '0');
+        QByteArray quebras = "3.4.0";
+        while (quebras.size() < 10000) quebras += "\r\n9";
+        QTest::newRow("10.000 caracteres") << "!*!x!*!" + digitos + "!*!URL!*!" << true;
+        QTest::newRow("10.000 caracteres com quebras") << "!*!x!*!" + quebras + "!*!URL!*!" << true;
+        QTest::newRow("resposta crua na caixa de OK") << "x!*!" + digitos + "!*!URL!*!" << false;
+    }
+
+    void versaoEnormeDaUmaCaixaQueCabeNaTela() {
+        // The real box this time: it fits the screen with its buttons on it,
+        // and "Não" still declines the offer.
+        QFETCH(QByteArray, resposta);
+        QFETCH(bool, oferta);
+        amb_->http->Rota("/update.php", Resposta::Texto(resposta.replace("URL", Instalador().toUtf8())));
+        InterceptaMensagens({});
+        CaixaMedida medida;
+        MedeProximaCaixa(medida, oferta ? QMessageBox::No : QMessageBox::Ok);
+        FrmSobre f;
+        f.show();
+        f.Label10_Click();
+        QVERIFY(medida.aberta);
+        QVERIFY2(medida.area.contains(medida.caixa), qPrintable(QString::number(medida.caixa.height())));
+        QCOMPARE(medida.botoes.size(), oferta ? 2 : 1);
+        for (const QRect& b : medida.botoes) QVERIFY(medida.area.contains(b));
+        QCOMPARE(medida.padrao, oferta ? QString("&Sim") : QString("OK"));
+        QVERIFY(medida.texto.startsWith(oferta ? "Você está utilizando a versão 3.3.1" : "!*!Linkx!*!"));
+        QVERIFY(medida.texto.endsWith(QChar(0x2026)));
+        QVERIFY(UpdateLink.isEmpty());
+        QCOMPARE(amb_->http->Pedidos("/setup/quorvane"), 0);
     }
 
     void servidorQueNaoRespondeNaoConecta_data() {
