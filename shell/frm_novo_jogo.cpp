@@ -16,6 +16,7 @@
 #include "platform/program_exit.h"
 #include "platform/window_drag.h"
 #include "resources/arte.h"
+#include "shell/caixa_texto.h"
 #include "shell/registro.h"
 #include "shell/rotulo_clicavel.h"
 
@@ -90,15 +91,12 @@ RotuloClicavel* Botao(QWidget* pai, QRect onde, const QString& texto) {
     auto* r = NovoRotulo<RotuloClicavel>(pai, texto, FonteVB(QStringLiteral("Arial"), 9, true));
     r->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     r->setGeometry(onde);
-    r->setCursor(CursorMao());
     return r;
 }
 
 void AjustaAoTexto(QLabel* r) {
     r->resize(r->sizeHint());
 }
-
-std::string TextoFlag(bool v) { return v ? "True" : "False"; }
 
 }  // namespace
 
@@ -130,9 +128,10 @@ void FrmNovoJogo::CriaControles() {
     Label2->move(435 / 15, 975 / 15);
     AjustaAoTexto(Label2);
 
-    Text1 = new QLineEdit(this);
+    Text1 = new CaixaTexto(this);
     Text1->setGeometry(EmPixels(1620, 945, 4815, 315));
-    Text1->setMaxLength(12);
+    // A longer name stored by hand shows, and is stored back, whole.
+    Text1->SetLimiteDigitacao(12);
     Text1->setFont(padrao);
     Text1->setFrame(false);
     Text1->setStyleSheet(QStringLiteral(
@@ -265,8 +264,8 @@ void FrmNovoJogo::Label1_Click() {
     GravaRegistro(HKEY_LOCAL_MACHINE, ChaveBase(j_), "jog", j_.Nomes[0]);
 
     const std::string regras = ChaveRegras(j_);
-    GravaRegistro(HKEY_LOCAL_MACHINE, regras, "FecharSoNoNatural", TextoFlag(j_.FecharSoNoNatural));
-    GravaRegistro(HKEY_LOCAL_MACHINE, regras, "SentidoHorario", TextoFlag(j_.SentidoHorario));
+    GravaRegistro(HKEY_LOCAL_MACHINE, regras, "FecharSoNoNatural", TextoDeFlag(j_.FecharSoNoNatural));
+    GravaRegistro(HKEY_LOCAL_MACHINE, regras, "SentidoHorario", TextoDeFlag(j_.SentidoHorario));
     GravaRegistro(HKEY_LOCAL_MACHINE, regras, "PontosLimit", std::to_string(j_.PontosLimit));
     GravaRegistro(HKEY_LOCAL_MACHINE, regras, "TipoJogo", std::to_string(j_.TipoJogo));
     GravaRegistro(HKEY_LOCAL_MACHINE, regras, "TipoRegra", std::to_string(j_.TipoRegra));

@@ -8,7 +8,7 @@
 
 struct Jogo;
 class QLabel;
-class QLineEdit;
+class CaixaTexto;
 class RotuloClicavel;
 
 class FrmNovoJogo : public QDialog {
@@ -20,7 +20,7 @@ public:
     // Controls, named as the window's design names them.
     QWidget* Image1 = nullptr;          // drag area over the banner
     QLabel* Label2 = nullptr;           // "Seu nome:"
-    QLineEdit* Text1 = nullptr;         // the name
+    CaixaTexto* Text1 = nullptr;        // the name
     QLabel* Label7 = nullptr;           // "Tipo de jogo:"
     QLabel* Label8 = nullptr;           // game type
     QLabel* Label3 = nullptr;           // "Sentido do jogo:"

@@ -70,6 +70,8 @@ bool TextoVerdadeiro(const std::string& valor) {
     return texto == "true" || texto == "verdadeiro" || texto == "1";
 }
 
+std::string TextoDeFlag(bool valor) { return valor ? "True" : "False"; }
+
 std::optional<int16_t> ConverteNumero(const std::string& texto) {
     const double arredondado = std::nearbyint(LeadingNumber(texto));
     if (!(arredondado >= -32768.0 && arredondado <= 32767.0)) return std::nullopt;

@@ -16,6 +16,8 @@ std::string LeRegistro(std::uint32_t raiz, const std::string& chave, const std::
 bool GravaRegistro(std::uint32_t raiz, const std::string& chave, const std::string& nome,
                    const std::string& texto);
 bool TextoVerdadeiro(const std::string& valor);
+// A flag as every writer stores it: "True" or "False".
+std::string TextoDeFlag(bool valor);
 
 // The leading number of a setting's text as a 16-bit integer, rounded half to even;
 // nullopt when it does not fit (the step that reads it then fails).

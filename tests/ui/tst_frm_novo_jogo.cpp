@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "game/jogo.h"
+#include "shell/caixa_texto.h"
 #include "shell/dialogos_qt.h"
 #include "shell/frm_novo_jogo.h"
 #include "shell/registro.h"
@@ -58,7 +59,7 @@ private slots:
                          "o vencedor da rodada anterior"));
         QCOMPARE(f.Label11->text(), QString("Permitir fechar o jogo somente no natural"));
         QCOMPARE(f.Label4->text(), QString("Sair"));
-        QCOMPARE(f.Text1->maxLength(), 12);
+        QCOMPARE(f.Text1->LimiteDigitacao(), 12);
         QCOMPARE(f.size(), QSize(479, 298));
         QCOMPARE(j_.TipoJogo, int16_t(1));
         QCOMPARE(j_.TipoRegra, int16_t(1));
@@ -235,6 +236,41 @@ private slots:
         QCOMPARE(j_.Nomes[0], std::string());
         QCOMPARE(Le(kBase, "jog"), std::string("<nada>"));
         QCOMPARE(Le(kRegras, "TipoJogo"), std::string("<nada>"));
+    }
+
+    // The 12-character limit holds for typing only: a longer stored name shows
+    // whole and "Jogar" stores it back whole.
+    void nomeLongoGuardadoFicaInteiro() {
+        const std::string longo = "Maria Eduarda da Conceição";
+        Grava(kBase, "jog", longo);
+        FrmNovoJogo f(j_);
+        f.show();
+        QCOMPARE(f.Text1->text(), QString::fromStdString(longo));
+        f.Text1->end(false);
+        QTest::keyClicks(f.Text1, "x");
+        QCOMPARE(f.Text1->text(), QString::fromStdString(longo));
+        QTest::mouseClick(f.Label1, Qt::LeftButton);
+        QCOMPARE(j_.Nomes[0], longo);
+        QCOMPARE(Le(kBase, "jog"), longo);
+    }
+
+    void digitarParaEm12() {
+        FrmNovoJogo f(j_);
+        f.show();
+        QTest::keyClicks(f.Text1, "Bartolomeu de Gusmao");
+        QCOMPARE(f.Text1->text(), QString("Bartolomeu d"));
+        QTest::keyClick(f.Text1, Qt::Key_Return);
+        QCOMPARE(Le(kBase, "jog"), std::string("Bartolomeu d"));
+    }
+
+    // The three drawn buttons keep the ordinary pointer.
+    void botoesComOPonteiroComum() {
+        FrmNovoJogo f(j_);
+        for (QWidget* b : {static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Label4),
+                           static_cast<QWidget*>(f.Label5)}) {
+            QVERIFY(!b->testAttribute(Qt::WA_SetCursor));
+            QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
+        }
     }
 
     void modificarRegrasReexibeSemRecarregar() {
