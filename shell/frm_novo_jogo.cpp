@@ -17,6 +17,7 @@
 #include "platform/window_drag.h"
 #include "resources/arte.h"
 #include "shell/caixa_texto.h"
+#include "shell/frm_regra.h"
 #include "shell/registro.h"
 #include "shell/rotulo_clicavel.h"
 
@@ -101,7 +102,7 @@ void AjustaAoTexto(QLabel* r) {
 }  // namespace
 
 std::function<void(Jogo&, QWidget*)>& FrmNovoJogo::JanelaRegras() {
-    static std::function<void(Jogo&, QWidget*)> janela;
+    static std::function<void(Jogo&, QWidget*)> janela = MostraFrmRegra;
     return janela;
 }
 

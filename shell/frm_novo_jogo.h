@@ -45,8 +45,7 @@ public:
     void Label4_Click();
     void Label5_Click();
 
-    // Shows the rules window modally; nothing until that window is built.
-    // Tests and the rules window set it.
+    // Shows the rules window modally (MostraFrmRegra); tests replace it.
     static std::function<void(Jogo&, QWidget*)>& JanelaRegras();
     // Ends the program ("Sair"); tests replace it to observe the exit.
     std::function<void()> Encerra;
