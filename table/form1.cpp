@@ -100,6 +100,7 @@ void Form1::CriaControles() {
     Label1 = rotulo(opcoes, 1455, 1080, 840, 195, 8.25, kTextoMenu, centro);
     Label5 = rotulo(QStringLiteral("Ajuda"), 2355, 1095, 660, 195, 8.25, kPreto, Qt::AlignLeft);
     Label4 = rotulo(QStringLiteral("Ajuda"), 2340, 1080, 660, 195, 8.25, kTextoMenu, Qt::AlignLeft);
+    Label1->Click = [this] { Label1_Click(); };
     Label2->Click = [this] { Label2_Click(); };
     Label4->Click = [this] { Label4_Click(); };
 

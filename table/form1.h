@@ -52,6 +52,12 @@ public:
     void Label2_Click();   // "Novo Jogo |"
     void Label4_Click();   // "Ajuda"
 
+    // ---- "Opções |" and the re-skin (form1_opcoes.cpp) ----
+    void Label1_Click();   // "Opções |"
+    // Every tile in the racks, in the pile and on the table takes the current
+    // style's pictures, each where it is; nothing of the game changes.
+    void RedesenhaEstilo();
+
     // ---- controls (twips, children of Picture2 unless noted) ----
     CaixaFigura* Picture2 = nullptr;
     CaixaFigura *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
