@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "platform/fonts.h"
+#include "table/quebra_linhas.h"
 #include "table/twips.h"
 
 int BotoesVB(int qtButtons) {
@@ -134,4 +136,23 @@ void Rotulo::mouseReleaseEvent(QMouseEvent* e) {
     pressionado_ = false;
     if (clique && Click && isEnabled()) Click();
     else QLabel::mouseReleaseEvent(e);
+}
+
+void Rotulo::paintEvent(QPaintEvent* e) {
+    if (!wordWrap()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect area = contentsRect();
+    const QFontMetrics medidas(font());
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    int topo = area.top();
+    for (const QString& linha : QuebraNosBrancos(text(), medidas, area.width())) {
+        if (topo > area.bottom()) break;
+        const QRect faixa(area.left(), topo, area.width(), medidas.height());
+        style()->drawItemText(&p, faixa, int(horizontal | Qt::AlignTop), palette(), isEnabled(), linha,
+                              foregroundRole());
+        topo += medidas.lineSpacing();
+    }
 }

@@ -68,6 +68,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    // A fixed-size label breaks its lines at blanks only and clips what does not fit.
+    void paintEvent(QPaintEvent*) override;
 
 private:
     void AjustaAoTexto();
