@@ -1,8 +1,8 @@
 #include "platform/display_mode.h"
+#include "platform/x11_display.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +12,6 @@
 #include <X11/extensions/Xrandr.h>
 
 namespace {
-
-Display* DisplayX11() {
-#if QT_CONFIG(xcb)
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>()) return x11->display();
-#endif
-    return nullptr;
-}
 
 bool TemRandr12(Display* dpy) {
     int evento = 0, erro = 0, maior = 0, menor = 0;

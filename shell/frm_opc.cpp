@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "game/jogo.h"
+#include "platform/title_buttons.h"
 #include "resources/arte.h"
 #include "shell/caixa_texto.h"
 #include "shell/janela_padrao.h"
@@ -66,6 +67,7 @@ FrmOpc::FrmOpc(Jogo& j, MostraNome nomeNaMesa, QWidget* dono)
     setFixedSize(EmTwips(0, 0, 4380, 4890).size());
     CriaControles();
     Form_Load();
+    SemBotoesNaBarraDeTitulo(this);
 }
 
 void FrmOpc::CriaControles() {
