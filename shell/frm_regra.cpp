@@ -100,7 +100,8 @@ void FrmRegra::CriaControles() {
                                       "o vencedor da rodada anterior"));
     Option3[2] = Opcao(Frame3, EmTwips(120, 750, 4335, 375), QStringLiteral("Sempre iniciará quem possuir o 6:6"));
     Option3[3] = Opcao(Frame3, EmTwips(120, 1200, 4320, 375),
-                       QStringLiteral("Na primeira rodada iniciará quem possuir o 6:6, depois será feito um rodízio"));
+                       QStringLiteral("Na primeira rodada iniciará quem possuir o 6:6, depois será feito um "
+                                      "rodízio"));
 
     Check1 = new QCheckBox(QStringLiteral("Permitir fechar o jogo somente no natural"), this);
     Check1->setGeometry(EmTwips(4935, 2460, 4455, 420));

@@ -344,6 +344,26 @@ private slots:
         QVERIFY(m.f().ImgMontao.at(5)->isHidden());
     }
 
+    // A computer's tile in flight (shown only while it flies) takes the new back
+    // of its shape; hidden, it is left alone.
+    void pedraDoComputadorEmVoo() {
+        Mesa m(0);
+        CaixaFigura* voa = m.f().PicMove;
+        voa->SetPicture(Figura("ImgCostasW", 0));
+        voa->show();
+        m.Estilo(1);
+        m.f().RedesenhaEstilo();
+        QVERIFY(Mostra(voa, "ImgCostasW", 1));
+        voa->SetPicture(Figura("ImgCostasH", 1));
+        m.Estilo(0);
+        m.f().RedesenhaEstilo();
+        QVERIFY(Mostra(voa, "ImgCostasH", 0));
+        voa->hide();
+        m.Estilo(1);
+        m.f().RedesenhaEstilo();
+        QVERIFY(Mostra(voa, "ImgCostasH", 0));
+    }
+
     // A change made while the pile is being laid: the rest of it is laid in the new style.
     void duranteADistribuicao() {
         Mesa m(0);
@@ -355,7 +375,8 @@ private slots:
         };
         m.Distribui();
         QVERIFY(!m.relogio.acao);
-        for (int k = 1; k <= 28; ++k) QVERIFY2(Mostra(m.f().ImgMontao.at(k), "ImgMontaoX", 1), qPrintable(QString::number(k)));
+        for (int k = 1; k <= 28; ++k)
+            QVERIFY2(Mostra(m.f().ImgMontao.at(k), "ImgMontaoX", 1), qPrintable(QString::number(k)));
     }
 
     // "Opções |": the floating copy is hidden before the click sound, then the
