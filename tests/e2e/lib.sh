@@ -155,6 +155,15 @@ e2e_wait_window() {
     echo "$id"
 }
 
+# The screen corner of a window's client area, as "X Y" (a decorated window's
+# frame lies outside it).
+e2e_origem() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
+# The first stored line NAME=..., from the machine-wide or the user's settings.
+e2e_guardado() { grep -rh "^$1=" "$XDG_CONFIG_DIRS" "$XDG_CONFIG_HOME" 2>/dev/null | head -n 1; }
+
 # A picture of the whole screen.
 e2e_screenshot() {
     import -window root "$1"

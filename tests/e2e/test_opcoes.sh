@@ -33,9 +33,6 @@ area() { read -r x y < <(ponto "$3" "$4"); echo "$(($1 / 15))x$(($2 / 15))+$x+$y
 pedra_pilha() { area 405 750 $((3690 + 60 + 700 * (($1 - 1) % 7))) $((2535 + 60 + 1000 * (($1 - 1) / 7))); }
 pedra_rack() { area 390 750 $((4305 + 90 + 495 * ($1 - 1))) 8100; }
 nome_cpu1() { area 795 255 150 2790; }
-guardado() { grep -rh "^$1=" "$XDG_CONFIG_DIRS" "$XDG_CONFIG_HOME" 2>/dev/null | head -n 1; }
-# The client area's corner of a window, on the screen.
-origem() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
 
 sleep 2
 for k in 3 9 10; do clica pilha "$k"; sleep 0.6; done
@@ -46,7 +43,7 @@ e2e_check "$(tom "$antes" "$(pedra_rack 1)")" = marfim "rack slot 1 before"
 # ---- the options window ----
 clica ponto 1455 1080 28 6   # "Opções |"
 opc=$(e2e_wait_window '^Opções$' 10)
-read -r ox oy < <(origem "$opc")
+read -r ox oy < <(e2e_origem "$opc")
 e2e_log "options window at $ox,$oy"
 xdotool mousemove $((ox + 27)) $((oy + 52)) click 1                # "Coloridas"
 sleep 0.2
@@ -68,10 +65,10 @@ done
 # A picked pile position stays bare baize; the tiles stay where they were.
 e2e_check "$(regiao "$depois" "$(pedra_pilha 3)")" = "$(regiao "$antes" "$(pedra_pilha 3)")" "picked pile position"
 e2e_check "$(regiao "$depois" "$(nome_cpu1)")" != "$(regiao "$antes" "$(nome_cpu1)")" "seat 1's name"
-e2e_check "$(guardado PedraX)" = "PedraX=1" "stored style"
-e2e_check "$(guardado Veloc)" = "Veloc=5" "stored speed"
-e2e_check "$(guardado TocarSom)" = "TocarSom=False" "stored sound"
-e2e_check "$(guardado cpu1)" = "cpu1=Rui" "stored name"
+e2e_check "$(e2e_guardado PedraX)" = "PedraX=1" "stored style"
+e2e_check "$(e2e_guardado Veloc)" = "Veloc=5" "stored speed"
+e2e_check "$(e2e_guardado TocarSom)" = "TocarSom=False" "stored sound"
+e2e_check "$(e2e_guardado cpu1)" = "cpu1=Rui" "stored name"
 
 # The picking goes on in the new style; the computers then pick theirs.
 for k in 16 22 27 28; do clica pilha "$k"; sleep 0.4; done

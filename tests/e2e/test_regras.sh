@@ -13,8 +13,6 @@ e2e_run_bg quorvane "$bin"
 e2e_jogar
 ponto() { e2e_ponto "$@"; }
 clica() { read -r px py < <("$@"); xdotool mousemove "$px" "$py" click 1; }
-origem() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
-guardado() { grep -rh "^$1=" "$XDG_CONFIG_DIRS" "$XDG_CONFIG_HOME" 2>/dev/null | head -n 1; }
 arquivos() { find "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" -type f -exec md5sum {} + | sort | md5sum | cut -c1-8; }
 fechada() { e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '$1' >/dev/null" || e2e_fail "'$1' still open"; }
 pilha() { e2e_screenshot "$E2E_TMP/pilha.png"; convert "$E2E_TMP/pilha.png" -crop 500x300+$((X + 240))+$((Y + 165)) +repage -depth 8 rgb:- | md5sum | cut -c1-8; }
@@ -24,15 +22,15 @@ pilha() { e2e_screenshot "$E2E_TMP/pilha.png"; convert "$E2E_TMP/pilha.png" -cro
 abre_regras() {
     clica ponto 420 1080 34 6   # "Novo Jogo |"
     NOVO=$(e2e_wait_window 'Novo jogo' 10)
-    read -r nx ny < <(origem "$NOVO")
+    read -r nx ny < <(e2e_origem "$NOVO")
     xdotool mousemove $((nx + 98)) $((ny + 277)) click 1   # "Modificar regras"
     REGRAS=$(e2e_wait_window 'Definição das Regras' 10)
-    read -r RX RY < <(origem "$REGRAS")
+    read -r RX RY < <(e2e_origem "$REGRAS")
 }
 
 sleep 2
 inicio=$(pilha)
-e2e_check "$(guardado TipoJogo)" = "TipoJogo=1" "rules stored at the start"
+e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=1" "rules stored at the start"
 
 abre_regras
 e2e_log "rules window at $RX,$RY"
@@ -41,9 +39,9 @@ xdotool mousemove $((RX + 21)) $((RY + 160)) click 1    # the pips rule
 xdotool mousemove $((RX + 236)) $((RY + 192)) click 1   # its ">": 150
 xdotool mousemove $((RX + 583)) $((RY + 207)) click 1   # "&OK"
 fechada 'Definição das Regras'
-e2e_check "$(guardado TipoJogo)" = "TipoJogo=2" "game type stored by OK"
-e2e_check "$(guardado TipoRegra)" = "TipoRegra=2" "scoring rule stored by OK"
-e2e_check "$(guardado PontosLimit)" = "PontosLimit=150" "points limit stored by OK"
+e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=2" "game type stored by OK"
+e2e_check "$(e2e_guardado TipoRegra)" = "TipoRegra=2" "scoring rule stored by OK"
+e2e_check "$(e2e_guardado PontosLimit)" = "PontosLimit=150" "points limit stored by OK"
 xdotool windowactivate --sync "$NOVO" 2>/dev/null || true
 e2e_key Escape   # "&Cancelar"
 fechada 'Novo jogo'
@@ -61,6 +59,6 @@ e2e_check "$(arquivos)" = "$antes" "stored files after the close box"
 xdotool windowactivate --sync "$NOVO" 2>/dev/null || true
 e2e_key Escape
 fechada 'Novo jogo'
-e2e_check "$(guardado TipoJogo)" = "TipoJogo=2" "game type after the close box"
+e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=2" "game type after the close box"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_log "rules window: OK stores at once, its close changes nothing"
