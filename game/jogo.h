@@ -73,7 +73,13 @@ struct Jogo {
     int16_t ProximoInicio = 0;
 
     // ---- layout state of the line's two ends ----
-    int16_t DirecaoA = 0;
+    // Direction each end grows: 1 up, 2 right, 3 down, 4 left.
+    int16_t DirecaoA = 0, DirecaoB = 0;
+    // Top and Left (whole twips) of the last tile's box at each end; the opening
+    // tile's box before an end has a tile of its own.
+    int16_t TopA = 0, LeftA = 0, TopB = 0, LeftB = 0;
+    // "H" when the last tile at that end is a double, "W" otherwise.
+    std::string FormaA, FormaB;
 
     // A game operation that must not be interrupted is under way (the human's
     // picks): "Novo Jogo |" and the pile do nothing while it is set.

@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <string>
 
+// A control's place and size as it reports them, in twips.
+struct Retangulo {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
 // The empty defaults leave their parameters unused.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -87,6 +92,51 @@ public:
     virtual void CostasMontao(int16_t k) {}
     // ImgMontao(1..28) destroyed, skipping those that do not exist (the pile is done).
     virtual void DestroiMontao() {}
+
+    // ---- the line of play, the flights of played tiles, the racks' slides and the pass hop ----
+    // The game computes every place; these only show it. Pictures come from the
+    // style in force when each is set (Pedrax, BasePintas).
+    //
+    // Table boxes PicMatrisH(idx): box 0 holds the opening tile and keeps the
+    // place the window gave it; box n (2..28) the n-th tile laid. A box sizes
+    // itself to its face, keeping its top-left corner.
+    // Box idx as it reports itself; all 0 for a box that does not exist.
+    virtual Retangulo CaixaMesa(int16_t idx) { return {}; }
+    // Box idx (2..28) created hidden, replacing one an earlier hand left.
+    virtual void CriaCaixaMesa(int16_t idx) {}
+    // Box idx takes the blank face, upright (ImgFrenteH) or lying (ImgFrenteW).
+    virtual void FrenteMesa(int16_t idx, bool emPe) {}
+    virtual void PoeCaixaMesa(int16_t idx, float left, float top) {}
+    // The pip halves ImgMatrisH1(idx) and ImgMatrisH2(idx), created inside the
+    // box when missing: pedra's first digit in the left (lying box) or top
+    // (upright box) half, its second in the other; both shown.
+    virtual void MetadesMesa(int16_t idx, const std::string& pedra) {}
+    virtual void MostraCaixaMesa(int16_t idx) {}
+
+    // PicMove, the face-down tile a computer's play flies with. The lift: it
+    // takes the table-size back (ImgCostasH for seat 2, ImgCostasW for seats 1
+    // and 3), lies on rack image qual's corner and shows; the rack image hides.
+    virtual void LevantaMac(int16_t quem, int16_t qual) {}
+    virtual void PoeMove(float left, float top) {}
+    virtual void EscondeMove() {}
+
+    // PicMover, the human's tile where he dropped it, and his rack boxes.
+    virtual Retangulo CaixaMover() { return {}; }
+    virtual void PoeMover(float left, float top) {}
+    // PicJog(qual) hidden and back home: Top = TopJog, then Left = the drag's LeftJog.
+    virtual void RecolheJog(int16_t qual) {}
+    virtual void PoeJog(int16_t idx, float left) {}
+
+    // The computer racks' images (ImgMac1..3, slots 1..7).
+    virtual Retangulo CaixaMac(int16_t quem, int16_t i) { return {}; }
+    virtual void PoeMac(int16_t quem, int16_t i, float left, float top) {}
+    // Rack image i - 1 takes the visibility of rack image i.
+    virtual void PassaVisibilidadeMac(int16_t quem, int16_t i) {}
+    // Rack image i takes the table-size back (ImgCostasH for seat 2,
+    // ImgCostasW for seats 1 and 3), keeping its corner.
+    virtual void CostasMesaMac(int16_t quem, int16_t i) {}
+    // The window repainted at once, before a pause that blocks its events.
+    virtual void Repinta() {}
 };
 
 // The game's dialogs (new-game and end-of-game windows).

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <cmath>
 
+#include "game/linha.h"
 #include "game/novo_jogo.h"
 #include "game/pedras.h"
 #include "platform/app_info.h"
@@ -70,7 +71,7 @@ void Form1::CriaControles() {
     Image2->Click = [this] { Image2_Click(); };
     Image4->Click = [this] { Image4_Click(); };
 
-    ImageArea = NovaCaixa(p2, 1275, 2220, 9525, 5520);
+    ImageArea = NovaCaixa(p2, AREA_LEFT, AREA_TOP, AREA_WIDTH, AREA_HEIGHT);
     ImageArea->SetAjustaAFigura(false);
     ImageArea->hide();
 

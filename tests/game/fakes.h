@@ -26,7 +26,30 @@ inline std::string Num(float v) {
 
 class Tabuleiro : public ::Tabuleiro {
 public:
-    explicit Tabuleiro(Log& log) : log_(log) {}
+    // With the game, the table's pictures take the sizes of its tile style.
+    explicit Tabuleiro(Log& log, const Jogo* jogo = nullptr) : log_(log), jogo_(jogo) {
+        mesa[0] = {true, false, 5835, 4575, 405, 810, ""};   // the opening tile's box as designed
+        for (int quem = 1; quem <= 3; ++quem)
+            for (int i = 1; i <= 7; ++i) {
+                const float n = static_cast<float>(i - 1);
+                const float left[4] = {0, 105, 4215 + 510 * n, 11070};
+                const float top[4] = {0, 6135 - 495 * n, 1095, 3255 + 495 * n};
+                mac[quem][i] = {true, false, left[quem], top[quem], 870, 465, ""};
+            }
+    }
+
+    // A control's model: whether it exists and shows, its place and size in
+    // twips, and for a table box the tile its halves show.
+    struct Caixa {
+        bool existe = false, visivel = false;
+        float left = 0, top = 0, width = 0, height = 0;
+        std::string metades;
+    };
+    std::map<int, Caixa> mesa;                   // PicMatrisH
+    std::array<std::array<Caixa, 8>, 4> mac{};   // ImgMac1..3 (seat, slot)
+    Caixa move;                                  // PicMove
+    Caixa mover{true, false, 11430, 7995, 405, 810, ""};   // PicMover
+    std::array<float, 8> leftJog{};              // PicJog(i).Left when moved
 
     struct PedraMontao {
         bool existe = false, visivel = false, habilitada = false, costas = false;
@@ -46,7 +69,10 @@ public:
     void MostraJogador(int16_t quem, const std::string& nome) override {
         Anota("MostraJogador(" + std::to_string(quem) + "," + nome + ")");
     }
-    void HabilitaJog(bool h) override { Anota("HabilitaJog(" + B(h) + ")"); }
+    void HabilitaJog(bool h) override {
+        novoJogoHabilitado = h;   // the rack and "Novo Jogo |" together
+        Anota("HabilitaJog(" + B(h) + ")");
+    }
     void HabilitaNovoJogo(bool h) override {
         novoJogoHabilitado = h;
         Anota("HabilitaNovoJogo(" + B(h) + ")");
@@ -77,17 +103,28 @@ public:
     void EscondePicMover() override { Anota("EscondePicMover()"); }
     void EscondeMac(int16_t quem, int16_t i) override {
         macVisivel.at(quem).at(i) = false;
+        mac.at(quem).at(i).visivel = false;
         Anota("EscondeMac(" + std::to_string(quem) + "," + std::to_string(i) + ")");
     }
     void MostraMacCostas(int16_t quem, int16_t i) override {
         macVisivel.at(quem).at(i) = true;
+        Caixa& c = mac.at(quem).at(i);
+        c.visivel = true;
+        // PedraH upright at the top rack, PedraW lying at the sides, by style.
+        const bool marfim = Estilo() == 0;
+        c.width = quem == 2 ? (marfim ? 525 : 480) : (marfim ? 885 : 870);
+        c.height = quem == 2 ? (marfim ? 915 : 870) : (marfim ? 495 : 465);
         Anota("MostraMacCostas(" + std::to_string(quem) + "," + std::to_string(i) + ")");
     }
     void LimpaMesa() override {
         for (auto& p : montao) p = {};
+        for (auto it = mesa.begin(); it != mesa.end();) it = it->first == 0 ? std::next(it) : mesa.erase(it);
         Anota("LimpaMesa()");
     }
-    void EscondePrimeiraPedra() override { Anota("EscondePrimeiraPedra()"); }
+    void EscondePrimeiraPedra() override {
+        mesa[0].visivel = false;
+        Anota("EscondePrimeiraPedra()");
+    }
     void ModeloMontao() override {
         ++modelosMontao;
         Anota("ModeloMontao()");
@@ -127,16 +164,94 @@ public:
         Anota("DestroiMontao()");
     }
 
+    Retangulo CaixaMesa(int16_t idx) override {
+        auto it = mesa.find(idx);
+        if (it == mesa.end()) return {};
+        return {it->second.left, it->second.top, it->second.width, it->second.height};
+    }
+    void CriaCaixaMesa(int16_t idx) override {
+        mesa[idx] = {true, false, mesa[0].left, mesa[0].top, 0, 0, ""};
+        Anota("CriaCaixaMesa(" + std::to_string(idx) + ")");
+    }
+    void FrenteMesa(int16_t idx, bool emPe) override {
+        Caixa& c = mesa.at(idx);
+        c.width = emPe ? 435 : 840;
+        c.height = emPe ? 840 : 435;
+        Anota("FrenteMesa(" + std::to_string(idx) + "," + B(emPe) + ")");
+    }
+    void PoeCaixaMesa(int16_t idx, float left, float top) override {
+        mesa.at(idx).left = left;
+        mesa.at(idx).top = top;
+        Anota("PoeCaixaMesa(" + std::to_string(idx) + "," + Num(left) + "," + Num(top) + ")");
+    }
+    void MetadesMesa(int16_t idx, const std::string& pedra) override {
+        mesa.at(idx).metades = pedra;
+        Anota("MetadesMesa(" + std::to_string(idx) + "," + pedra + ")");
+    }
+    void MostraCaixaMesa(int16_t idx) override {
+        mesa.at(idx).visivel = true;
+        Anota("MostraCaixaMesa(" + std::to_string(idx) + ")");
+    }
+    void LevantaMac(int16_t quem, int16_t qual) override {
+        Caixa& img = mac.at(quem).at(qual);
+        move = {true, true, img.left, img.top, quem == 2 ? 405.0f : 810.0f, quem == 2 ? 810.0f : 405.0f, ""};
+        img.visivel = false;
+        macVisivel.at(quem).at(qual) = false;
+        Anota("LevantaMac(" + std::to_string(quem) + "," + std::to_string(qual) + ")");
+    }
+    void PoeMove(float left, float top) override {
+        move.left = left;
+        move.top = top;
+        Anota("PoeMove(" + Num(left) + "," + Num(top) + ")");
+    }
+    void EscondeMove() override {
+        move.visivel = false;
+        Anota("EscondeMove()");
+    }
+    Retangulo CaixaMover() override { return {mover.left, mover.top, mover.width, mover.height}; }
+    void PoeMover(float left, float top) override {
+        mover.left = left;
+        mover.top = top;
+        Anota("PoeMover(" + Num(left) + "," + Num(top) + ")");
+    }
+    void RecolheJog(int16_t qual) override { Anota("RecolheJog(" + std::to_string(qual) + ")"); }
+    void PoeJog(int16_t idx, float left) override {
+        leftJog.at(idx) = left;
+        Anota("PoeJog(" + std::to_string(idx) + "," + Num(left) + ")");
+    }
+    Retangulo CaixaMac(int16_t quem, int16_t i) override {
+        const Caixa& c = mac.at(quem).at(i);
+        return {c.left, c.top, c.width, c.height};
+    }
+    void PoeMac(int16_t quem, int16_t i, float left, float top) override {
+        mac.at(quem).at(i).left = left;
+        mac.at(quem).at(i).top = top;
+        Anota("PoeMac(" + std::to_string(quem) + "," + std::to_string(i) + "," + Num(left) + "," + Num(top) + ")");
+    }
+    void PassaVisibilidadeMac(int16_t quem, int16_t i) override {
+        mac.at(quem).at(i - 1).visivel = mac.at(quem).at(i).visivel;
+        macVisivel.at(quem).at(i - 1) = mac.at(quem).at(i).visivel;
+        Anota("PassaVisibilidadeMac(" + std::to_string(quem) + "," + std::to_string(i) + ")");
+    }
+    void CostasMesaMac(int16_t quem, int16_t i) override {
+        mac.at(quem).at(i).width = quem == 2 ? 405 : 810;
+        mac.at(quem).at(i).height = quem == 2 ? 810 : 405;
+        Anota("CostasMesaMac(" + std::to_string(quem) + "," + std::to_string(i) + ")");
+    }
+    void Repinta() override { Anota("Repinta()"); }
+
     // A position the human could click now: on the table and enabled.
     bool Clicavel(int k) const { return montao.at(k).existe && montao[k].visivel && montao[k].habilitada; }
 
 private:
     static std::string B(bool b) { return b ? "true" : "false"; }
+    int Estilo() const { return jogo_ && jogo_->Pedrax != 0 ? 1 : 0; }
     void Anota(const std::string& chamada) {
         log_.push_back(chamada);
         if (aoChamar) aoChamar(chamada);
     }
     Log& log_;
+    const Jogo* jogo_;
 };
 
 // The new-game window. Its answer is scripted; "Sair" ends the program, which a
@@ -249,7 +364,7 @@ public:
 struct Mesa {
     Log log;
     Jogo j;
-    Tabuleiro tabuleiro{log};
+    Tabuleiro tabuleiro{log, &j};
     Dialogos dialogos{log, j};
     Relogio relogio{log};
     Som som{log};
