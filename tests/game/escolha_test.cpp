@@ -62,6 +62,21 @@ void ConfereMaoCheia(const Jogo& j) {
     EXPECT_EQ(std::set<int>(pos.begin(), pos.end()).size(), 28u);
 }
 
+// The game as the picking leaves it, when the pile goes: a computer opener's
+// turns follow at once and would change the hands.
+struct FimDaEscolha {
+    Jogo j;
+    bool visto = false;
+    explicit FimDaEscolha(Mesa& m) {
+        m.tabuleiro.aoChamar = [this, &m](const std::string& chamada) {
+            if (chamada == "DestroiMontao()" && !visto) {
+                j = m.j;
+                visto = true;
+            }
+        };
+    }
+};
+
 TEST(PassosEscolha, StepCountAndSizeFollowHalfTheSpeed) {
     struct Caso { int16_t veloc; float de, para; int passos; float d; };
     const Caso casos[] = {
@@ -143,6 +158,7 @@ TEST_F(Deal, ComputerPickFliesItsTileToTheRackThenShowsTheBack) {
 TEST_F(Deal, HumanFirstPicksEachTileWithAClick) {
     for (bool horario : {true, false}) {
         Mesa m2{&aleatorio};
+        FimDaEscolha fim(m2);
         m2.j.QuemInicia = NINGUEM;
         m2.j.SentidoHorario = horario;
         NovoJogo(m2.j);
@@ -172,13 +188,15 @@ TEST_F(Deal, HumanFirstPicksEachTileWithAClick) {
         EXPECT_EQ(m2.tabuleiro.prompts, prompts);
         EXPECT_FALSE(m2.tabuleiro.escolhaVisivel);
         EXPECT_EQ(m2.j.QtdEscolhidas, 0);
-        ConfereMaoCheia(m2.j);
+        ASSERT_TRUE(fim.visto);
+        ConfereMaoCheia(fim.j);
         for (int k = 1; k <= 28; ++k) EXPECT_FALSE(m2.tabuleiro.montao[k].visivel) << k;
         EXPECT_EQ(m2.Conta("Toca(clic5.wav)"), 28);
     }
 }
 
 TEST_F(Deal, HumanLastFillsHisRackWithOneClick) {
+    FimDaEscolha fim(m);
     m.j.QuemInicia = 1;   // 1, 2, 3, 0
     NovoJogo(m.j);
     // The three computer players picked inside the deal.
@@ -201,11 +219,16 @@ TEST_F(Deal, HumanLastFillsHisRackWithOneClick) {
     EXPECT_EQ(std::count(m.relogio.pausas.begin(), m.relogio.pausas.end(), 100) - pausasAntes, 6);
     EXPECT_EQ(m.tabuleiro.prompts.back(), "Escolha a sua 7ª peça");
     EXPECT_FALSE(m.tabuleiro.escolhaVisivel);
-    ConfereMaoCheia(m.j);
-    // The deal is over: the pile goes, and the menu and the human's rack come alive.
-    const Log fim = {"DestroiMontao()", "HabilitaNovoJogo(true)", "HabilitaJog(true)"};
-    ASSERT_GE(m.log.size(), fim.size());
-    EXPECT_EQ(Log(m.log.end() - 3, m.log.end()), fim);
+    ASSERT_TRUE(fim.visto);
+    ConfereMaoCheia(fim.j);
+    // The deal is over: the pile goes and the menu comes alive; computer 1 opens,
+    // and when the turn reaches the human his rack and the menu are live.
+    auto destroi = std::find(m.log.begin(), m.log.end(), "DestroiMontao()");
+    ASSERT_NE(destroi, m.log.end());
+    EXPECT_EQ(*(destroi + 1), "HabilitaNovoJogo(true)");
+    EXPECT_EQ(*(destroi + 2), "HabilitaJog(false)");
+    EXPECT_GE(m.j.QtdMesa, 1);
+    EXPECT_EQ(m.log.back(), "HabilitaJog(true)");
     EXPECT_TRUE(m.tabuleiro.novoJogoHabilitado);
     EXPECT_FALSE(m.j.Ocupado);
 }
@@ -220,14 +243,19 @@ TEST(DealReseeds, OncePerComputerAndBeforeEachAutomaticPick) {
         float Rnd() override { return base->Rnd(); }
     } contador(&real);
     Mesa m(&contador);
+    int noFim = -1;
+    m.tabuleiro.aoChamar = [&](const std::string& c) {
+        if (c == "DestroiMontao()") noFim = contador.randomizes;
+    };
     m.j.QuemInicia = 1;
     NovoJogo(m.j);
     EXPECT_EQ(contador.randomizes, 28 + 3);
     EscolhaJog(m.j, static_cast<int16_t>(PrimeiraClicavel(m)), 1);
-    EXPECT_EQ(contador.randomizes, 28 + 3 + 6);
+    EXPECT_EQ(noFim, 28 + 3 + 6);
 }
 
 TEST_F(Deal, HumanInTheMiddlePicksBetweenTheComputers) {
+    FimDaEscolha fim(m);
     m.j.QuemInicia = 2;
     m.j.SentidoHorario = false;   // 2, 1, 0, 3
     NovoJogo(m.j);
@@ -241,7 +269,8 @@ TEST_F(Deal, HumanInTheMiddlePicksBetweenTheComputers) {
         EXPECT_EQ(m.tabuleiro.novoJogoHabilitado, q == 7);
         EXPECT_EQ(m.j.Mac3[1].empty(), q < 7);
     }
-    ConfereMaoCheia(m.j);
+    ASSERT_TRUE(fim.visto);
+    ConfereMaoCheia(fim.j);
 }
 
 TEST(RegraDaBucha, PickerOfTheDoubleSixBecomesOpenerByTheRuleInForce) {
@@ -255,6 +284,7 @@ TEST(RegraDaBucha, PickerOfTheDoubleSixBecomesOpenerByTheRuleInForce) {
     };
     for (const auto& c : casos) {
         Mesa m;
+        FimDaEscolha fim(m);
         m.roteiro.roteiro = {0.0f};
         for (int k = 1; k <= 28; ++k) m.j.Montao[k] = PegaCampo(LISTA_PEDRAS, ",", k);   // "66" at 28
         // Only the last seven positions are still on the table; the picker is the last.
@@ -268,7 +298,8 @@ TEST(RegraDaBucha, PickerOfTheDoubleSixBecomesOpenerByTheRuleInForce) {
             EscolhaJog(m.j, 22, 1);
         else
             catamacs(m.j, c.picker);
-        EXPECT_EQ(m.j.MaoDe(c.picker)[7].empty(), false);
+        ASSERT_TRUE(fim.visto);
+        EXPECT_EQ(fim.j.MaoDe(c.picker)[7].empty(), false);
         EXPECT_EQ(m.j.QuemInicia, c.esperado)
             << "before " << c.quemIniciaAntes << " rule " << c.tipoInicio << " picker " << c.picker;
     }

@@ -1,0 +1,61 @@
+#include "game/vez_mac.h"
+
+#include <string>
+
+#include "game/animacao.h"
+#include "game/fim_de_mao.h"
+#include "game/jogada.h"
+#include "game/jogo.h"
+#include "game/pontuacao.h"
+#include "game/tabuleiro.h"
+
+namespace {
+
+std::string Nome(int16_t quem) { return "mac" + std::to_string(quem); }
+
+// One computer turn; false when the hand ended in it.
+bool UmaVez(Jogo& j, int16_t quem) {
+    Tabuleiro& t = *j.s.tabuleiro;
+    Relogio& r = *j.s.relogio;
+    t.HabilitaJog(false);
+    r.Bombeia();
+    r.Bombeia();
+    if (j.QuemInicia == quem && j.QtdMesa == 0) {
+        const int16_t qual = EscolhaAbertura(j, quem);
+        if (qual > 0) Lancar(j, Nome(quem), qual, "");
+    } else if (const Jogada jogada = EscolhaJogada(j, quem); jogada.qual > 0) {
+        Lancar(j, Nome(quem), jogada.qual, jogada.lado);
+    } else {
+        Pula(j, quem);
+        ++j.QtdPasses;
+        j.NaoTem[quem] += std::to_string(j.PontaA) + std::to_string(j.PontaB);
+        if (VerificaFinal(j)) return false;
+    }
+    return !Finaliza(j, quem);
+}
+
+}  // namespace
+
+void MacJoga(Jogo& j, int16_t quem) {
+    // The chain is a loop rather than a call per turn; the order of turns,
+    // the pauses and the pumps are the same.
+    while (quem >= 1 && quem <= 3) {
+        if (!UmaVez(j, quem)) return;
+        const bool outroComputador = j.SentidoHorario ? quem < 3 : quem > 1;
+        if (!outroComputador) break;
+        quem = static_cast<int16_t>(j.SentidoHorario ? quem + 1 : quem - 1);
+        j.s.relogio->Bombeia();
+        j.s.relogio->Bombeia();
+        j.s.relogio->Pausa(200);
+        j.s.relogio->Bombeia();
+    }
+    if (quem < 1 || quem > 3) return;
+    // The turn reaches the human.
+    Tabuleiro& t = *j.s.tabuleiro;
+    j.Ocupado = false;
+    t.HabilitaJog(true);
+    if (JogPassa(j)) {
+        t.MostraPassarVez(true);
+        t.mensagem("Clique em 'Passar a vez'", 0);
+    }
+}
