@@ -103,6 +103,26 @@ public:
     void TimerPisca_Timer();
     int16_t ContaPisca = 0;   // the blink's ticks so far
 
+    // ---- the line of play, the flights and the racks' slides (form1_mesa.cpp) ----
+    Retangulo CaixaMesa(int16_t idx) override;
+    void CriaCaixaMesa(int16_t idx) override;
+    void FrenteMesa(int16_t idx, bool emPe) override;
+    void PoeCaixaMesa(int16_t idx, float left, float top) override;
+    void MetadesMesa(int16_t idx, const std::string& pedra) override;
+    void MostraCaixaMesa(int16_t idx) override;
+    void LevantaMac(int16_t quem, int16_t qual) override;
+    void PoeMove(float left, float top) override;
+    void EscondeMove() override;
+    Retangulo CaixaMover() override;
+    void PoeMover(float left, float top) override;
+    void RecolheJog(int16_t qual) override;
+    void PoeJog(int16_t idx, float left) override;
+    Retangulo CaixaMac(int16_t quem, int16_t i) override;
+    void PoeMac(int16_t quem, int16_t i, float left, float top) override;
+    void PassaVisibilidadeMac(int16_t quem, int16_t i) override;
+    void CostasMesaMac(int16_t quem, int16_t i) override;
+    void Repinta() override;
+
     // ---- the human's rack, drag and drop (form1_jogador.cpp) ----
     void ExibeJog(int16_t idx) override;
     void HabilitaPicJog(int16_t idx, bool h) override;
