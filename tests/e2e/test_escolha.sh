@@ -43,8 +43,9 @@ for k in 3 9 10 16 22 27 28; do
     xdotool mousemove "$px" "$py" click 1
     sleep 0.6
 done
-# The computer players' 21 picks follow the seventh.
-sleep 5
+# The computer players' 21 picks follow the seventh; with this deal computer 3
+# then opens and the turn comes to the human.
+sleep 8
 depois=$(shot depois)
 
 for k in 3 9 10 16 22 27 28; do

@@ -20,7 +20,9 @@ for k in 1 2 3 4 5 6 7; do
     xdotool mousemove "$px" "$py" click 1
     sleep 0.6
 done
-sleep 4
+# The computer players pick the rest, then with this deal computer 3 opens and
+# the turn comes to the human.
+sleep 8
 
 # A fingerprint of each rack slot's face (the 26 x 50 pixels inside the tile).
 slots() {
