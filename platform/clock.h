@@ -4,6 +4,6 @@
 
 class RelogioReal : public Relogio {
 public:
-    void Pausa(int ms) override;   // blocking sleep, as the game's pauses expect
+    void Pausa(int ms) override;   // blocking sleep, as the game's pauses expect, to within microseconds
     void Bombeia() override;       // QCoreApplication::processEvents()
 };

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <chrono>
+#include <csignal>
+#include <sys/time.h>
 
 #include "platform/app_info.h"
 #include "platform/clock.h"
@@ -40,4 +43,21 @@ TEST(Relogio, APumpDeliversWhatIsWaiting) {
     EXPECT_FALSE(rodou);  // a pause is a plain sleep: nothing runs during it
     relogio.Bombeia();
     EXPECT_TRUE(rodou);
+}
+
+TEST(Relogio, APauseLastsAtLeastItsTimeEvenWhenASignalInterruptsIt) {
+    struct sigaction nada {}, antes {};
+    nada.sa_handler = [](int) {};
+    sigemptyset(&nada.sa_mask);
+    ASSERT_EQ(sigaction(SIGALRM, &nada, &antes), 0);   // no SA_RESTART: the sleep is cut short
+    itimerval alarme{};
+    alarme.it_value.tv_usec = 3000;
+    RelogioReal relogio;
+    for (int ms : {1, 5, 20}) {
+        ASSERT_EQ(setitimer(ITIMER_REAL, &alarme, nullptr), 0);
+        const auto t0 = std::chrono::steady_clock::now();
+        relogio.Pausa(ms);
+        EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(ms)) << ms;
+    }
+    sigaction(SIGALRM, &antes, nullptr);
 }
