@@ -12,15 +12,14 @@
 #include "platform/message_box.h"
 #include "platform/program_exit.h"
 #include "platform/sound.h"
+#include "platform/toolkit_env.h"
 #include "resources/arte.h"
 #include "shell/dialogos_qt.h"
 #include "shell/registro.h"
 #include "table/form1.h"
 
 int RodaQuorvane(int argc, char** argv) {
-    // One table pixel is one device pixel, and point sizes are those of a 96-dpi screen.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    PreparaToolkit();
     // Reading the font configuration, which the table's first text needs, runs
     // beside the toolkit's start; decoding the table's picture, beside building it.
     std::thread(FcInit).detach();
