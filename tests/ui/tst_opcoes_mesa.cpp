@@ -302,12 +302,15 @@ private slots:
     // their picture and nothing changes visibility.
     void racksDosComputadores() {
         Mesa m(0);
-        m.Distribui();
-        for (int n = 0; n < 7; ++n)
-            for (int k = 1; k <= 28; ++k)
-                if (!m.f().ImgMontao.count(k) || m.f().ImgMontao.at(k)->isHidden()) continue;
-                else if (m.f().ImgMontao.at(k)->isEnabled()) { m.Escolhe(k); break; }
-        QVERIFY(!m.j.Mac3[7].empty());
+        // The racks as a deal leaves them (picking to the end would start play).
+        const char* codigos[3][7] = {{"00", "01", "02", "03", "04", "05", "06"},
+                                     {"11", "12", "13", "14", "15", "16", "22"},
+                                     {"23", "24", "25", "26", "33", "34", "35"}};
+        for (int16_t quem = 1; quem <= 3; ++quem)
+            for (int16_t i = 1; i <= 7; ++i) {
+                m.j.MaoDe(quem)[i] = codigos[quem - 1][i - 1];
+                m.f().MostraMacCostas(quem, i);
+            }
         m.j.Mac3[7].clear();   // as after a play from seat 3
         m.f().ImgMac3[7]->hide();
         m.Estilo(1);
