@@ -5,22 +5,10 @@
 #include "game/jogo.h"
 #include "game/montao.h"
 #include "game/pedras.h"
+#include "game/protege.h"
 #include "game/tabuleiro.h"
 
 namespace {
-
-// Sets the guard for the human's pick and restores what it found.
-class Protege {
-public:
-    explicit Protege(Jogo& j) : j_(j), antes_(j.Uninterruptible) { j_.Uninterruptible = true; }
-    ~Protege() { j_.Uninterruptible = antes_; }
-    Protege(const Protege&) = delete;
-    Protege& operator=(const Protege&) = delete;
-
-private:
-    Jogo& j_;
-    bool antes_;
-};
 
 // Draws positions until a free one comes up. A broken source that keeps
 // answering taken positions ends with the first free one instead of spinning.

@@ -4,6 +4,7 @@
 // the next deal has begun (the call returns when the human must pick): the
 // caller gives no further turn.
 #include <cstdint>
+#include <string>
 
 struct Jogo;
 
@@ -12,3 +13,25 @@ bool Finaliza(Jogo& j, int16_t quem);
 
 // A pass was just counted: true when it was the fourth in a row.
 bool VerificaFinal(Jogo& j);
+
+// ---- going out (finaliza.cpp) ----
+// Finaliza under the second scoring rule, the pips left in the opponents' hands.
+bool Finaliza_Regra2(Jogo& j, int16_t quem);
+// The points of a going out under the first rule, priced from UltimaJogada (the
+// two end numbers before the last play, then the tile played): 1, 2 or 4.
+int16_t CalculaPontos(const std::string& ptas);
+
+// ---- blocked hands (verifica_final.cpp) ----
+// VerificaFinal in team play: the partnership with fewer pips left wins.
+bool VerificaFinal_Duplas(Jogo& j);
+
+// ---- shared by both ways of ending (fim_de_mao.cpp) ----
+// The partnership holding seat quem as the table names it: the lower seat's
+// name, " e ", the higher seat's.
+std::string TextoDupla(const Jogo& j, int16_t quem);
+// Adds the points to quem, or in team play to quem and his partner alike.
+void SomaPontos(Jogo& j, int16_t quem, int pontos, bool emDupla);
+// The tail of every hand's end: the table cleared, QuemInicia set to proximo,
+// the end of the game tested (the new-game window with "Sair" when it is over),
+// then the next deal.
+void EncerraMao(Jogo& j, int16_t proximo);

@@ -8,6 +8,7 @@
 // The table holds the game state, so an operation that draws "in the current
 // style" reads Pedrax, BasePintas, the hands and the scores from it itself.
 // Positions are twips inside the table surface, single precision.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,11 @@ public:
     virtual void ExibePlacar() {}
     // LbPlayer(quem) shows the name and LbPontos(quem) becomes visible.
     virtual void MostraJogador(int16_t quem, const std::string& nome) {}
+
+    // ---- the names as the table shows them, read by the end of a hand and of a game ----
+    // The caption of LbPlayer(quem), quem = 0..3; the empty text for any other id.
+    virtual std::string LegendaJogador(int16_t quem) const { return {}; }
+    // ---- (end of the names block) ----
 
     // ---- menu label "Novo Jogo |" (Label2) and whether the human may act ----
     // PicJog(1..7) and Label2 enabled or disabled; visibility unchanged.
@@ -139,6 +145,12 @@ public:
     virtual void Repinta() {}
 };
 
+// One row of the end-of-game ranking: a player's name and his score as shown ("5 pts").
+struct LinhaFimDeJogo {
+    std::string nome;
+    std::string pontos;
+};
+
 // The game's dialogs (new-game and end-of-game windows).
 class Dialogos {
 public:
@@ -153,6 +165,12 @@ public:
     // the game; "Jogar" sets Nomes(0) and stores the name and rules; the third
     // button sets Cancelado ("&Cancelar") or ends the program ("Sair", no return).
     virtual void MostraNovoJogo() {}
+
+    // ---- the end-of-game window (FrmFimdeJogo) ----
+    // Created afresh with its design captions, then Label2 takes the winner line and
+    // ranking row k (0..3) takes linhas[k]: the name in Label1(k), the score text in
+    // Label4(k) and its shadow Label3(k). Shown modally; returns when "OK" closes it.
+    virtual void MostraFimDeJogo(const std::string& vencedor, const std::array<LinhaFimDeJogo, 4>& linhas) {}
 };
 
 #pragma GCC diagnostic pop

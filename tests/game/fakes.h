@@ -1,5 +1,5 @@
 #pragma once
-// Recording fakes of the table, the dialogs, the clock, the sound, the settings
+// Recording fakes of the table, the dialogs, the message boxes, the clock, the sound, the settings
 // and the random source. Every call lands in one shared log, in call order, so
 // a test can check what was asked and when. The table fake also keeps a small
 // model of the pile and the prompt, so whole deals can be driven by "clicks".
@@ -63,12 +63,19 @@ public:
     std::array<bool, 8> picJogHabilitado{};
     std::array<std::array<bool, 8>, 4> macVisivel{};
     int modelosMontao = 0;
+    int limpezas = 0;                    // LimpaMesa calls
     std::function<void(const std::string&)> aoChamar;   // runs after each logged call
+    std::array<std::string, 4> legendas{};   // the captions of LbPlayer(0..3)
 
     void ExibePlacar() override { Anota("ExibePlacar()"); }
     void MostraJogador(int16_t quem, const std::string& nome) override {
+        legendas.at(quem) = nome;
         Anota("MostraJogador(" + std::to_string(quem) + "," + nome + ")");
     }
+    std::string LegendaJogador(int16_t quem) const override {
+        return quem >= 0 && quem <= 3 ? legendas[quem] : std::string();
+    }
+    void MostraPedrasMac() override { Anota("MostraPedrasMac()"); }
     void HabilitaJog(bool h) override {
         novoJogoHabilitado = h;   // the rack and "Novo Jogo |" together
         Anota("HabilitaJog(" + B(h) + ")");
@@ -119,6 +126,7 @@ public:
     void LimpaMesa() override {
         for (auto& p : montao) p = {};
         for (auto it = mesa.begin(); it != mesa.end();) it = it->first == 0 ? std::next(it) : mesa.erase(it);
+        ++limpezas;
         Anota("LimpaMesa()");
     }
     void EscondePrimeiraPedra() override {
@@ -266,6 +274,10 @@ public:
     Resposta resposta = Resposta::Jogar;
     std::string nome = "Ana";
     std::string legenda = "Sair";   // the design caption, back at each load
+    // What the last end-of-game window showed.
+    std::string vencedor;
+    std::array<LinhaFimDeJogo, 4> linhas{};
+    int fimDeJogo = 0;              // how many times it was shown
 
     void TerceiroBotaoNovoJogo(const std::string& l) override {
         legenda = l;
@@ -284,9 +296,39 @@ public:
         }
     }
 
+    void MostraFimDeJogo(const std::string& v, const std::array<LinhaFimDeJogo, 4>& l) override {
+        vencedor = v;
+        linhas = l;
+        ++fimDeJogo;
+        log_.push_back("MostraFimDeJogo(" + v + ")");
+    }
+
 private:
     Log& log_;
     Jogo& j_;
+};
+
+// Message boxes: each text lands in the log as "MsgBox(text)", CRs and all.
+class Avisos : public ::Avisos {
+public:
+    explicit Avisos(Log& log) : log_(log) {}
+    std::vector<std::string> textos;
+    bool respostaSimNao = true;
+    std::function<void(const std::string&)> aoMostrar;   // runs while the box is open
+
+    void MsgBox(const std::string& texto) override {
+        textos.push_back(texto);
+        log_.push_back("MsgBox(" + texto + ")");
+        if (aoMostrar) aoMostrar(texto);
+    }
+    bool MsgBoxSimNao(const std::string& texto) override {
+        textos.push_back(texto);
+        log_.push_back("MsgBoxSimNao(" + texto + ")");
+        return respostaSimNao;
+    }
+
+private:
+    Log& log_;
 };
 
 class Relogio : public ::Relogio {
@@ -369,6 +411,7 @@ struct Mesa {
     Relogio relogio{log};
     Som som{log};
     Registro registro{log};
+    Avisos avisos{log};
     AleatorioRoteiro roteiro;
 
     explicit Mesa(::Aleatorio* aleatorio = nullptr) {
@@ -377,6 +420,7 @@ struct Mesa {
         j.s.relogio = &relogio;
         j.s.som = &som;
         j.s.registro = &registro;
+        j.s.avisos = &avisos;
         j.s.aleatorio = aleatorio ? aleatorio : &roteiro;
         j.TocarSom = true;
         j.Veloc = 15;
