@@ -16,6 +16,8 @@ public:
 
     void TerceiroBotaoNovoJogo(const std::string& legenda) override;
     void MostraNovoJogo() override;
+    // A fresh end-of-game window over the table, filled and shown modally.
+    void MostraFimDeJogo(const std::string& vencedor, const std::array<LinhaFimDeJogo, 4>& linhas) override;
 
 private:
     FrmNovoJogo& NovoJogoCarregado();

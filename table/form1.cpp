@@ -25,17 +25,20 @@ const QColor kTextoMenu(224, 224, 224);
 const QColor kPreto(0, 0, 0);
 }  // namespace
 
-Form1::Form1(Jogo& jogo, QWidget* pai) : QWidget(pai), j_(jogo) {
+Form1::Form1(Jogo& jogo, QWidget* pai, Controles quando) : QWidget(pai), j_(jogo) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quorvane"));
-    setWindowIcon(IconePrograma());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
     resize(800, 600);
-    CriaControles();
+    if (quando == Controles::Agora) CriaControles();
+}
+
+void Form1::ConstroiControles() {
+    if (!Picture2) CriaControles();
 }
 
 Form1::~Form1() = default;
@@ -48,6 +51,8 @@ CaixaFigura* Form1::NovaCaixa(QWidget* pai, double left, double top, double widt
 }
 
 void Form1::CriaControles() {
+    // The icon is needed only once the window shows, so it is decoded with the controls.
+    setWindowIcon(IconePrograma());
     // The table surface lies one pixel left of the window's edge.
     Picture2 = NovaCaixa(this, -15, 0, 12000, 9000);
     Picture2->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -178,6 +183,9 @@ bool Form1::Form_Load() {
     j_.CaminhoApp = CaminhoSemBarraFinal(PastaPrograma().toStdString());
     RegistraAoEncerrar(RestauraResolucao);
     CarregaConfig(j_);
+    // The table's controls are built while the splash shows, within its two seconds.
+    if (MostraSplash) MostraSplash([this] { ConstroiControles(); });
+    ConstroiControles();
 
     const QCursor mao = CursorMao();
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label4, Label3[0], Image1, Image2,

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -12,7 +13,10 @@
 
 class Form1 : public QWidget, public Tabuleiro {
 public:
-    explicit Form1(Jogo& jogo, QWidget* pai = nullptr);
+    // At start-up the controls are built while the splash shows (Form_Load),
+    // so that the splash is drawn first; otherwise they are built at once.
+    enum class Controles { Agora, DuranteOSplash };
+    explicit Form1(Jogo& jogo, QWidget* pai = nullptr, Controles quando = Controles::Agora);
     ~Form1() override;
 
     Jogo& jogo() { return j_; }
@@ -38,6 +42,9 @@ public:
     // Runs once at program start; false when the screen is too small (the
     // program has then shown its message and must end).
     bool Form_Load();
+    // Shows the splash modally, running `enquanto` while it shows; the program
+    // sets it. Empty, the load goes on without a splash.
+    std::function<void(const std::function<void()>& enquanto)> MostraSplash;
     void Form_Activate();
     void Form_Unload();
 
@@ -93,6 +100,7 @@ public:
     void EscondeMac(int16_t quem, int16_t i) override;
     void ExibePlacar() override;
     void MostraJogador(int16_t quem, const std::string& nome) override;
+    std::string LegendaJogador(int16_t quem) const override;
     void HabilitaJog(bool h) override;
     void HabilitaNovoJogo(bool h) override;
     void mensagem(const std::string& msg, int16_t Intervalo) override;
@@ -156,6 +164,7 @@ protected:
 
 private:
     void CriaControles();
+    void ConstroiControles();   // CriaControles unless already built
     CaixaFigura* NovaCaixa(QWidget* pai, double left, double top, double width, double height);
     void ConectaPlacar();    // timers' handlers; TimerMsg starts running
     void ConectaJogador();   // the rack's and the floating copy's mouse handlers

@@ -65,6 +65,11 @@ void Form1::MostraJogador(int16_t quem, const std::string& nome) {
     LbPontos[quem]->show();
 }
 
+std::string Form1::LegendaJogador(int16_t quem) const {
+    if (quem < 0 || quem > 3) return {};
+    return LbPlayer[quem]->Caption().toStdString();
+}
+
 void Form1::HabilitaJog(bool h) {
     // A disabled rack keeps its pictures as they are: the boxes never grey.
     for (int i = 1; i <= 7; ++i) PicJog[i]->setEnabled(h);

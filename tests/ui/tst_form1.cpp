@@ -150,6 +150,40 @@ private slots:
         QCOMPARE(f.Image3->cursor().shape(), Qt::ArrowCursor);
     }
 
+    // At start-up the splash shows once the settings are loaded; the table's
+    // controls are built while it shows, and the load goes on when it closes.
+    void splashDuranteACarga() {
+        Jogo jogo;
+        Form1 f(jogo, nullptr, Form1::Controles::DuranteOSplash);
+        QVERIFY(!f.Picture2);
+        int vezes = 0;
+        bool configAntes = false, semControlesAntes = false, comControlesDepois = false;
+        f.MostraSplash = [&](const std::function<void()>& enquanto) {
+            ++vezes;
+            configAntes = jogo.Veloc == 15 && jogo.Nomes[1] == "Tavio";
+            semControlesAntes = !f.Picture2;
+            enquanto();
+            comControlesDepois = f.Picture2 && f.PicMover && f.LbPlayer[3];
+        };
+        QVERIFY(f.Form_Load());
+        QCOMPARE(vezes, 1);
+        QVERIFY(configAntes);
+        QVERIFY(semControlesAntes);
+        QVERIFY(comControlesDepois);
+        QCOMPARE(f.PicMatrisH[0]->Left(), 5835.0);
+        QCOMPARE(f.Label2->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(!f.windowIcon().isNull());
+    }
+
+    // The names as the table shows them, which the end of a hand reads.
+    void legendaDosJogadores() {
+        Form1 f(jogo_);
+        f.MostraJogador(2, "<b>Zé</b>");
+        QCOMPARE(f.LegendaJogador(2), std::string("<b>Zé</b>"));
+        QCOMPARE(f.LegendaJogador(0), std::string());
+        QCOMPARE(f.LegendaJogador(5), std::string());
+    }
+
     void caminhoSemBarraFinal_data() {
         QTest::addColumn<QString>("pasta");
         QTest::addColumn<QString>("esperado");

@@ -10,13 +10,17 @@
 
 class RelogioContado : public Relogio {
 public:
-    void Pausa(int) override { ++pausas; }
+    void Pausa(int ms) override {
+        ++pausas;
+        duracoes.push_back(ms);
+    }
     void Bombeia() override {
         ++bombeadas;
         QCoreApplication::processEvents();
     }
     int pausas = 0;
     int bombeadas = 0;
+    std::vector<int> duracoes;   // each pause's length, in order
 };
 
 class SomGravado : public Som {
