@@ -15,19 +15,21 @@
 #include "platform/toolkit_env.h"
 #include "resources/arte.h"
 #include "shell/dialogos_qt.h"
+#include "shell/frm_splash.h"
 #include "shell/registro.h"
 #include "table/form1.h"
 
 int RodaQuorvane(int argc, char** argv) {
     PreparaToolkit();
-    // Reading the font configuration, which the table's first text needs, runs
-    // beside the toolkit's start; decoding the table's picture, beside building it.
+    // Reading the font configuration, which the splash's first text needs, runs
+    // beside the toolkit's start; decoding the pictures, beside building the windows.
     std::thread(FcInit).detach();
     QApplication app(argc, argv);
-    PreparaFiguras({QStringLiteral("mesa")});
+    PreparaFiguras({QStringLiteral("splash"), QStringLiteral("mesa")});
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     InstalaSinaisDeEncerramento();
     CarregaFontes();
+    std::future<void> fontes = PreparaFontes();
 
     RelogioReal relogio;
     SomQt som;
@@ -41,11 +43,23 @@ int RodaQuorvane(int argc, char** argv) {
     jogo.s.avisos = &avisos;
     jogo.s.registro = &registro;
 
-    auto* form1 = new Form1(jogo);
+    // The table's load tests the screen first, then shows the splash; its
+    // controls are built while the splash is up, so the splash is the first
+    // thing drawn and the table is ready when it closes.
+    auto* form1 = new Form1(jogo, nullptr, Form1::Controles::DuranteOSplash);
     jogo.s.tabuleiro = form1;
     DialogosQt dialogos(jogo, form1);
     jogo.s.dialogos = &dialogos;
-    if (!form1->Form_Load()) EncerraPrograma(0);
+    form1->MostraSplash = [&relogio, &fontes](const std::function<void()>& enquanto) {
+        fontes.wait();
+        FrmSplash splash(relogio);
+        splash.Enquanto = enquanto;
+        splash.exec();
+    };
+    if (!form1->Form_Load()) {
+        fontes.wait();
+        EncerraPrograma(0);
+    }
     form1->show();
     return app.exec();
 }
