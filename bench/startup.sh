@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Start-up figures on a private Xvfb with openbox: for the game and for a bare Qt
-# window that paints once, the time from launching the process to its first
-# paint, and the peak memory at that moment; medians over RUNS runs.
+# Start-up figures on a private Xvfb with openbox, medians over RUNS runs:
+# - a bare Qt window that paints once: the time from launching the process to
+#   its first paint, and the peak memory then (the yardstick);
+# - the game: the same for the splash, which is the first thing it draws; then
+#   the table's first paint, counted from the moment the splash closes, and the
+#   peak memory at that paint.
 # Usage: bench/startup.sh [build folder, default build] [runs, default 15]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,33 +14,56 @@ cmake --build "$build" --target bench_quorvane bench_janela_vazia >/dev/null
 source "$here/../tests/e2e/lib.sh"
 e2e_start
 
-# One run: prints "<ms to first paint of the window> <peak KiB>".
-run_once() {
-    local bin=$1 window=$2 t0 line
+# The line "paint|hide <window> <ns> [peak KiB]" of a run's output.
+linha() { grep "^$1 $2 " <<<"$3" | head -n 1; }
+
+# One run of the bare window: "<ms to its first paint> <peak KiB>".
+run_vazia() {
+    local t0 out l
     t0=$(date +%s%N)
-    line=$(BENCH_SAIR_APOS="$window" timeout 30 "$bin" 2>/dev/null | grep "^paint $window " | head -n 1)
-    [ -n "$line" ] || { echo "no paint of $window from $bin" >&2; return 1; }
-    set -- $line
+    out=$(BENCH_SAIR_APOS=JanelaVazia timeout 30 "$build/bench_janela_vazia" 2>/dev/null)
+    l=$(linha paint JanelaVazia "$out")
+    [ -n "$l" ] || { echo "no paint of the bare window" >&2; return 1; }
+    set -- $l
     echo "$(( ($3 - t0) / 1000 )) $4"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m }'; }
-
-measure() {
-    local bin=$1 window=$2 out="$E2E_TMP/$2.txt"
-    : >"$out"
-    run_once "$bin" "$window" >/dev/null   # warm the file cache
-    for ((i = 0; i < runs; i++)); do run_once "$bin" "$window" >>"$out"; done
-    local ms kib
-    ms=$(awk '{ print $1 / 1000 }' "$out" | median)
-    kib=$(awk '{ print $2 }' "$out" | median)
-    printf '%-28s first paint %7s ms   peak memory %7.1f MiB\n' "$3" "$ms" "$(awk -v k="$kib" 'BEGIN { print k / 1024 }')"
-    echo "$ms" >"$E2E_TMP/$2.ms"
+# One run of the game: "<ms to the splash's first paint> <peak KiB then>
+# <ms from the splash's closing to the table's first paint> <peak KiB then>".
+run_jogo() {
+    local t0 out splash fim mesa
+    t0=$(date +%s%N)
+    out=$(BENCH_SAIR_APOS=Form1 timeout 30 "$build/bench_quorvane" 2>/dev/null)
+    splash=$(linha paint FrmSplash "$out")
+    fim=$(linha hide FrmSplash "$out")
+    mesa=$(linha paint Form1 "$out")
+    [ -n "$splash" ] && [ -n "$fim" ] && [ -n "$mesa" ] || { echo "no splash, or no table after it" >&2; return 1; }
+    set -- $splash
+    local s_ns=$3 s_kib=$4
+    set -- $fim
+    local f_ns=$3
+    set -- $mesa
+    echo "$(( (s_ns - t0) / 1000 )) $s_kib $(( ($3 - f_ns) / 1000 )) $4"
 }
 
-# The settings are read from a fresh, empty store.
+median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m }'; }
+coluna() { awk -v c="$2" -v d="$3" '{ print $c / d }' "$1" | median; }
+
 export QT_QPA_PLATFORM=xcb
-measure "$build/bench_janela_vazia" JanelaVazia "bare Qt window"
-measure "$build/bench_quorvane" Form1 "Quorvane table"
-awk -v a="$(cat "$E2E_TMP/Form1.ms")" -v b="$(cat "$E2E_TMP/JanelaVazia.ms")" \
-    'BEGIN { printf "ratio (table / bare window): %.2f\n", a / b }'
+vazia="$E2E_TMP/vazia.txt" jogo="$E2E_TMP/jogo.txt"
+: >"$vazia"
+: >"$jogo"
+run_vazia >/dev/null   # warm the file cache
+run_jogo >/dev/null
+# Interleaved, so that a change in the machine's load falls on both alike.
+for ((i = 0; i < runs; i++)); do
+    run_vazia >>"$vazia"
+    run_jogo >>"$jogo"
+done
+
+bare=$(coluna "$vazia" 1 1000)
+splash=$(coluna "$jogo" 1 1000)
+printf '%-36s %8s ms   peak memory %7s MiB\n' "bare Qt window, first paint" "$bare" "$(coluna "$vazia" 2 1024)"
+printf '%-36s %8s ms   peak memory %7s MiB\n' "Quorvane splash, first paint" "$splash" "$(coluna "$jogo" 2 1024)"
+printf '%-36s %8s ms   peak memory %7s MiB\n' "table, first paint after the splash" "$(coluna "$jogo" 3 1000)" "$(coluna "$jogo" 4 1024)"
+awk -v a="$splash" -v b="$bare" 'BEGIN { printf "ratio (splash / bare window): %.2f\n", a / b }'
