@@ -11,7 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/program_exit.h"
-#include "platform/sound.h"
+#include "platform/som_adiado.h"
 #include "platform/toolkit_env.h"
 #include "resources/arte.h"
 #include "shell/dialogos_qt.h"
@@ -22,17 +22,16 @@
 int RodaQuorvane(int argc, char** argv) {
     PreparaToolkit();
     // Reading the font configuration, which the splash's first text needs, runs
-    // beside the toolkit's start; decoding the pictures, beside building the windows.
+    // beside the toolkit's start, and decoding the splash's picture beside the rest.
     std::thread(FcInit).detach();
     QApplication app(argc, argv);
-    PreparaFiguras({QStringLiteral("splash"), QStringLiteral("mesa")});
+    PreparaFiguras({QStringLiteral("splash")});
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     InstalaSinaisDeEncerramento();
     CarregaFontes();
-    std::future<void> fontes = PreparaFontes();
 
     RelogioReal relogio;
-    SomQt som;
+    SomAdiado som;
     AvisosQt avisos;
     RegistroReal registro;
     AleatorioVB aleatorio(SementeDoAmbiente());
@@ -43,23 +42,25 @@ int RodaQuorvane(int argc, char** argv) {
     jogo.s.avisos = &avisos;
     jogo.s.registro = &registro;
 
-    // The table's load tests the screen first, then shows the splash; its
-    // controls are built while the splash is up, so the splash is the first
-    // thing drawn and the table is ready when it closes.
+    // The table's load tests the screen first, then shows the splash. Only the
+    // splash stands between the start and its first paint: the table's picture
+    // and controls, the dialogs' fonts and the sound's player are made ready
+    // while it shows.
     auto* form1 = new Form1(jogo, nullptr, Form1::Controles::DuranteOSplash);
     jogo.s.tabuleiro = form1;
     DialogosQt dialogos(jogo, form1);
     jogo.s.dialogos = &dialogos;
-    form1->MostraSplash = [&relogio, &fontes](const std::function<void()>& enquanto) {
-        fontes.wait();
+    form1->MostraSplash = [&relogio, &som](const std::function<void()>& enquanto) {
         FrmSplash splash(relogio);
-        splash.Enquanto = enquanto;
+        splash.Enquanto = [&enquanto, &som] {
+            PreparaFiguras({QStringLiteral("mesa")});
+            enquanto();
+            CarregaFontesWine();
+            som.Carrega();
+        };
         splash.exec();
     };
-    if (!form1->Form_Load()) {
-        fontes.wait();
-        EncerraPrograma(0);
-    }
+    if (!form1->Form_Load()) EncerraPrograma(0);
     form1->show();
     return app.exec();
 }

@@ -3,16 +3,13 @@
 // Debian's fonts, at the sizes a 96-dpi screen gives them.
 #include <QFont>
 #include <QString>
-#include <future>
 
 // Registers the substitutes; call once after the application object exists.
 void CarregaFontes();
 
-// Registers the Wine fonts and reads the font database on another thread (the
-// database serves every thread), so that the first text drawn finds them ready.
-// Call after the application object exists; wait for the result before the
-// program can end.
-std::future<void> PreparaFontes();
+// Registers the Wine fonts (Tahoma, MS Sans Serif) now; otherwise the first
+// font that names one does. Once only.
+void CarregaFontesWine();
 
 // A font given in points as the windows give it (8.25 pt is 11 px), set in pixels
 // so that the screen's own dpi plays no part.

@@ -31,8 +31,10 @@ void PintaFundoDoTitulo(QWidget* janela) {
 }
 
 Rotulo* RotuloVersao(QWidget* janela, double left, double top) {
+    // Arial, which the table uses too: the splash then needs no font registered
+    // beyond the system's, and draws the sooner.
     auto* r = new Rotulo(janela, QString(), 8.25, QColor(128, 128, 128), Qt::AlignLeft);
-    r->setFont(FonteVB(QStringLiteral("MS Sans Serif"), 8.25));
+    r->setFont(FonteVB(QStringLiteral("Arial"), 8.25));
     r->Move(left, top);
     r->SetAutoSize(true);
     return r;

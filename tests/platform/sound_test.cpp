@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "platform/som_adiado.h"
 #include "platform/sound.h"
 
 namespace {
@@ -101,4 +102,12 @@ TEST_F(SomTest, ANewSoundCutsTheOldOne) {
     som.Toca(pasta.filePath("nao-existe.wav").toStdString());
     EXPECT_FALSE(primeiro->isPlaying());
     EXPECT_EQ(bipes, 1);
+}
+
+// The program's own player comes from the module beside it, loaded on demand.
+TEST(SomAdiadoTest, LoadsThePlayerModuleFromTheProgramsFolder) {
+    SomAdiado som;
+    EXPECT_FALSE(som.Carregado());
+    som.Carrega();
+    EXPECT_TRUE(som.Carregado());
 }
