@@ -46,7 +46,8 @@ run_jogo() {
     echo "$(( (s_ns - t0) / 1000 )) $s_kib $(( ($3 - f_ns) / 1000 )) $4"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m }'; }
+# The median of a column of numbers, printed with the format given (default %.1f).
+median() { sort -n | awk -v f="${1:-%.1f}" '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf f, m }'; }
 coluna() { awk -v c="$2" -v d="$3" '{ print $c / d }' "$1" | median; }
 
 export QT_QPA_PLATFORM=xcb
@@ -66,4 +67,7 @@ splash=$(coluna "$jogo" 1 1000)
 printf '%-36s %8s ms   peak memory %7s MiB\n' "bare Qt window, first paint" "$bare" "$(coluna "$vazia" 2 1024)"
 printf '%-36s %8s ms   peak memory %7s MiB\n' "Quorvane splash, first paint" "$splash" "$(coluna "$jogo" 2 1024)"
 printf '%-36s %8s ms   peak memory %7s MiB\n' "table, first paint after the splash" "$(coluna "$jogo" 3 1000)" "$(coluna "$jogo" 4 1024)"
-awk -v a="$splash" -v b="$bare" 'BEGIN { printf "ratio (splash / bare window): %.2f\n", a / b }'
+awk -v a="$splash" -v b="$bare" 'BEGIN { printf "ratio of the medians (splash / bare window): %.2f\n", a / b }'
+# Each run of the game beside the bare window's run just before it, so that a
+# change in the machine's load falls on both sides of a ratio.
+printf 'median of the paired ratios: %s\n' "$(paste "$jogo" "$vazia" | awk '{ print $1 / $5 }' | median %.2f)"
