@@ -300,7 +300,7 @@ TEST(RegraDaBucha, PickerOfTheDoubleSixBecomesOpenerByTheRuleInForce) {
             catamacs(m.j, c.picker);
         ASSERT_TRUE(fim.visto);
         EXPECT_EQ(fim.j.MaoDe(c.picker)[7].empty(), false);
-        EXPECT_EQ(m.j.QuemInicia, c.esperado)
+        EXPECT_EQ(fim.j.QuemInicia, c.esperado)
             << "before " << c.quemIniciaAntes << " rule " << c.tipoInicio << " picker " << c.picker;
     }
 }

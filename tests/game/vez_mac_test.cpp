@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "game/fakes.h"
 #include "game/vez_mac.h"
@@ -173,14 +174,21 @@ TEST(CadeiaFim, TheFourthPassInARowEndsTheChain) {
     Mesa m;
     AbertaComSenaDupla(m, Poucas("12"), Poucas("23"), Poucas("34"));
     m.j.QtdPasses = 1;   // the human passed already
+    m.j.PontosLimit = 10;   // the hand's end deals again rather than ending the game
+    // The pass memory as the hand's end finds it (the next deal empties it).
+    std::array<std::string, 4> naoTem;
+    m.tabuleiro.aoChamar = [&](const std::string& chamada) {
+        if (chamada == "MostraPedrasMac()") naoTem = m.j.NaoTem;
+    };
     MacJoga(m.j, 1);
     // Three computer passes make four in a row: the hand ends in the third.
     EXPECT_EQ(Vezes(m), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(m.ContaPrefixo("LevantaMac"), 0);
-    EXPECT_EQ(m.j.NaoTem[1], "66");
-    EXPECT_EQ(m.j.NaoTem[3], "66");
+    EXPECT_EQ(naoTem[1], "66");
+    EXPECT_EQ(naoTem[3], "66");
+    EXPECT_EQ(m.Conta("MostraPedrasMac()"), 1);
     EXPECT_EQ(m.Conta("HabilitaJog(true)"), 0);
-    EXPECT_EQ(m.ContaPrefixo("MostraPassarVez"), 0);
+    EXPECT_EQ(m.Conta("MostraPassarVez(true)"), 0);
     // Between the passes, the pause between turns.
     EXPECT_EQ(std::count(m.relogio.pausas.begin(), m.relogio.pausas.end(), 200), 2);
 }
