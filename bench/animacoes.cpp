@@ -9,9 +9,12 @@
 // comparison with the game's own clock.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
@@ -179,6 +182,11 @@ int main(int argc, char** argv) {
                 j.Veloc = veloc;
                 c.prepara();
                 for (int k = 0; k < 5; ++k) QCoreApplication::processEvents();
+                // Each animation starts from the program waiting for input, as
+                // after the human's click.
+                QEventLoop espera;
+                QTimer::singleShot(100, &espera, &QEventLoop::quit);
+                espera.exec();
                 relogio.Zera();
                 QElapsedTimer t;
                 t.start();
@@ -191,12 +199,12 @@ int main(int argc, char** argv) {
             const double nominal = Mediana(nominais), parede = Mediana(paredes);
             const double excesso = parede - nominal;
             const int passos = c.passos(veloc);
-            pior = std::max(pior, 100 * excesso / nominal);
+            pior = std::max(pior, std::abs(100 * excesso / nominal));
             std::printf("%-34s %5d %7.1fms %7.1fms %5.1fms %6.2f%% %9.3f ms %9.2f ms %9.2f ms\n", c.nome, veloc,
                         nominal, parede, excesso, 100 * excesso / nominal, excesso / passos, Mediana(extras),
                         Mediana(bombas));
         }
     }
-    std::printf("worst overshoot: %.2f%% of nominal\n", pior);
+    std::printf("worst departure: %.2f%% of nominal\n", pior);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <cerrno>
 #include <ctime>
@@ -28,15 +29,36 @@ void DormeAte(long long ns) {
 
 }  // namespace
 
+long long FimDaPausa(long long agora, long long fimAnterior, int ms) {
+    const long long duracao = static_cast<long long>(ms) * NS_POR_MS;
+    const long long desde = agora - fimAnterior;
+    if (fimAnterior > 0 && desde >= 0 && desde < duracao) return fimAnterior + duracao;
+    return agora + duracao;
+}
+
+// Whenever the event loop is about to wait (the program idle, waiting for
+// input, or a window's own loop opened inside a pump), the next pause starts a
+// new run: time spent waiting never counts toward a pause.
+void RelogioReal::Acompanha() {
+    if (acompanha_) return;
+    if (auto* despachante = QAbstractEventDispatcher::instance())
+        acompanha_ = QObject::connect(despachante, &QAbstractEventDispatcher::aboutToBlock,
+                                      [this] { fimAnterior_ = 0; });
+}
+
+RelogioReal::~RelogioReal() { QObject::disconnect(acompanha_); }
+
 void RelogioReal::Pausa(int ms) {
     if (ms <= 0) return;
+    Acompanha();
     // The timer slack (50 us by default) would delay each wake-up further.
     static const bool semFolga = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
     (void)semFolga;
-    const long long fim = Agora() + ms * NS_POR_MS;
+    const long long fim = FimDaPausa(Agora(), fimAnterior_, ms);
     // Toward an absolute deadline, so a signal that interrupts the sleep does not lengthen it.
     if (fim - VIGILIA_NS > Agora()) DormeAte(fim - VIGILIA_NS);
     while (Agora() < fim) sched_yield();
+    fimAnterior_ = fim;
 }
 
 void RelogioReal::Bombeia() { QCoreApplication::processEvents(); }

@@ -52,8 +52,8 @@ TEST(Relogio, APauseLastsAtLeastItsTimeEvenWhenASignalInterruptsIt) {
     ASSERT_EQ(sigaction(SIGALRM, &nada, &antes), 0);   // no SA_RESTART: the sleep is cut short
     itimerval alarme{};
     alarme.it_value.tv_usec = 3000;
-    RelogioReal relogio;
     for (int ms : {1, 5, 20}) {
+        RelogioReal relogio;   // each pause the first of its run, so none is shortened by the last
         ASSERT_EQ(setitimer(ITIMER_REAL, &alarme, nullptr), 0);
         const auto t0 = std::chrono::steady_clock::now();
         relogio.Pausa(ms);
