@@ -196,7 +196,9 @@ TEST(Pula, TheHopGoesOutFlipsTwiceAndComesBackOntoItsSlot) {
         EXPECT_EQ(m.tabuleiro.mac[c.quem][1].top, casa.top);
         EXPECT_EQ(m.tabuleiro.mac[c.quem][1].width, casa.width);   // its own rack picture again
         EXPECT_TRUE(m.tabuleiro.mac[c.quem][1].visivel);
-        if (c.veloc == 15) EXPECT_EQ(Soma(m.relogio.pausas), 820);
+        if (c.veloc == 15) {
+            EXPECT_EQ(Soma(m.relogio.pausas), 820);
+        }
     }
 }
 

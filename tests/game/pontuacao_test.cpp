@@ -5,6 +5,9 @@
 #include "game/jogo.h"
 #include "game/pontuacao.h"
 
+// The cases below leave out the fields of a state they do not need.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 // A game state for scoring: the computer's hand, the ends, the table, and what
