@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "game/aleatorio.h"
+#include "game/jogada.h"
 #include "game/jogo.h"
 #include "game/novo_jogo.h"
 #include "resources/arte.h"
@@ -298,8 +299,8 @@ private slots:
         QVERIFY(Mostra(m.f().PicJog[4], "PedraHR", 1));
     }
 
-    // The computers' racks: occupied slots take the new back, empty ones keep
-    // their picture and nothing changes visibility.
+    // The computers' racks: every slot takes the new back, an empty one too
+    // (it may show again when its rack closes a gap), and nothing changes visibility.
     void racksDosComputadores() {
         Mesa m(0);
         // The racks as a deal leaves them (picking to the end would start play).
@@ -321,7 +322,7 @@ private slots:
             QVERIFY(!m.f().ImgMac2[i]->isHidden());
         }
         QVERIFY(Mostra(m.f().ImgMac3[6], "PedraW", 1));
-        QVERIFY(Mostra(m.f().ImgMac3[7], "PedraW", 0));
+        QVERIFY(Mostra(m.f().ImgMac3[7], "PedraW", 1));
         QVERIFY(m.f().ImgMac3[7]->isHidden());
     }
 
@@ -365,6 +366,43 @@ private slots:
         m.Estilo(1);
         m.f().RedesenhaEstilo();
         QVERIFY(Mostra(voa, "ImgCostasH", 0));
+    }
+
+    // "Opções |" clicked during a computer's play, just before his tile lifts
+    // (his hand's slot is already empty) or while it flies (the slot's image is
+    // hidden): when his rack closes the gap, that image shows again, in the new
+    // style like the rest of the rack; the tile lands in the new style too.
+    void jogadaDoComputadorInterrompida_data() {
+        QTest::addColumn<int>("bombeio");
+        QTest::addColumn<bool>("emVoo");
+        QTest::newRow("antes de a pedra subir") << 1 << false;
+        QTest::newRow("durante o voo") << 6 << true;
+    }
+
+    void jogadaDoComputadorInterrompida() {
+        QFETCH(int, bombeio);
+        QFETCH(bool, emVoo);
+        Mesa m(0);
+        m.j.Mac1 = {"", "01", "02", "66", "11", "12", "13", "14", ""};
+        for (int16_t i = 1; i <= 7; ++i) m.f().MostraMacCostas(1, i);
+        RespondeOpcoes(EscolheColoridasEOk);
+        m.relogio.quando = m.relogio.bombeadas + bombeio;
+        m.relogio.acao = [&] {
+            QCOMPARE(!m.f().PicMove->isHidden(), emVoo);
+            QCOMPARE(m.f().ImgMac1[3]->isHidden(), emVoo);
+            PostaClique(m.f().Label1);
+        };
+        Lancar(m.j, "mac1", 3, "");
+        QVERIFY(!m.relogio.acao);
+        QCOMPARE(m.j.Pedrax, int16_t(1));
+        for (int i = 1; i <= 6; ++i) {
+            QVERIFY2(!m.f().ImgMac1[i]->isHidden(), qPrintable(QString::number(i)));
+            QVERIFY2(Mostra(m.f().ImgMac1[i], "PedraW", 1), qPrintable(QString::number(i)));
+        }
+        QVERIFY(m.f().ImgMac1[7]->isHidden());
+        QVERIFY(m.f().PicMove->isHidden());
+        QVERIFY(Mostra(m.f().PicMatrisH.at(0), "ImgFrenteH", 1));
+        QVERIFY(Mostra(m.f().ImgMatrisH1.at(0), "imgh", 7 + 6));
     }
 
     // A change made while the pile is being laid: the rest of it is laid in the new style.
