@@ -32,6 +32,9 @@ e2e_log() { echo "[e2e] $*" >&2; }
 
 e2e_fail() {
     echo "[e2e] FAIL: $*" >&2
+    # Inside $(...) an exit would end only the subshell, and leave an empty
+    # answer that an equal empty answer would pass: the test itself ends.
+    [ "$BASHPID" = "$$" ] || kill -TERM "$$"
     exit 1
 }
 
@@ -197,6 +200,33 @@ e2e_key() {
 # The table surface lies one pixel left of the table window's edge, whose
 # corner is X, Y (as e2e_jogar leaves them).
 e2e_ponto() { echo $((X + $1 / 15 - 1 + ${3:-0})) $((Y + $2 / 15 + ${4:-0})); }
+# WIDTHxHEIGHT+X+Y on the screen of a table rectangle given in twips.
+e2e_area() {
+    local x y
+    read -r x y < <(e2e_ponto "$3" "$4")
+    echo "$(($1 / 15))x$(($2 / 15))+$x+$y"
+}
+# Rectangles cut out of one screenshot by one convert, each piece run through
+# OPERATIONS (convert options, or nothing) and described by FORMAT.
+e2e_recortes() {   # shot "operations" format rectangle...
+    local shot=$1 operacoes=$2 formato=$3 r
+    shift 3
+    local recortes=()
+    # shellcheck disable=SC2206  # the operations are words to split
+    for r in "$@"; do recortes+=("(" mpr:s -crop "$r" +repage $operacoes ")"); done
+    convert "$shot" -write mpr:s +delete "${recortes[@]}" -format "$formato" info: ||
+        e2e_fail "could not cut $* out of $shot"
+}
+# A short digest of the pixels inside each rectangle, on one line.
+e2e_regiao() { e2e_recortes "$1" "" "%#\n" "${@:2}" | cut -c1-8 | paste -sd' '; }
+# What each rectangle shows, by its mean brightness, one word each on one
+# line: marfim (an ivory tile, about 220), feltro (the baize, about 110) or
+# preto (a coloured tile or an empty rack slot, about 30).
+e2e_tons() {
+    e2e_recortes "$1" "-colorspace Gray" "%[fx:int(255*mean)]\n" "${@:2}" |
+        awk '{ printf "%s%s", (NR > 1 ? " " : ""), ($1 > 170 ? "marfim" : $1 < 70 ? "preto" : "feltro") }
+             END { print "" }'
+}
 # Pile position k (rows of seven) and the human's rack slot i, near the middle
 # of the tile; a second argument moves the pile point down from the tile's top.
 e2e_pilha() { e2e_ponto $((3690 + 700 * (($1 - 1) % 7))) $((2535 + 1000 * (($1 - 1) / 7))) 17 "${2:-30}"; }

@@ -20,16 +20,9 @@ shot() {
     e2e_screenshot "$E2E_TMP/$1.png"
     echo "$E2E_TMP/$1.png"
 }
-# What a region of a screenshot shows by its mean brightness: an ivory tile is
-# light (about 220), the baize middling (about 110), a coloured tile black (about 40).
-tom() {
-    local b
-    b=$(convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:int(255*mean)]" info:)
-    if [ "$b" -gt 170 ]; then echo marfim; elif [ "$b" -lt 70 ]; then echo preto; else echo feltro; fi
-}
-regiao() { convert "$1" -crop "$2" +repage -depth 8 rgb:- | md5sum | cut -c1-8; }
-# WIDTHxHEIGHT+X+Y of a table rectangle given in twips.
-area() { read -r x y < <(ponto "$3" "$4"); echo "$(($1 / 15))x$(($2 / 15))+$x+$y"; }
+tom() { e2e_tons "$@"; }
+regiao() { e2e_regiao "$@"; }
+area() { e2e_area "$@"; }
 pedra_pilha() { area 405 750 $((3690 + 60 + 700 * (($1 - 1) % 7))) $((2535 + 60 + 1000 * (($1 - 1) / 7))); }
 pedra_rack() { area 390 750 $((4305 + 90 + 495 * ($1 - 1))) 8100; }
 nome_cpu1() { area 795 255 150 2790; }
