@@ -1,10 +1,13 @@
 #include "game/escolha.h"
 
+#include <array>
 #include <cmath>
 
 #include "game/jogo.h"
 #include "game/montao.h"
+#include "game/junta_pedras.h"
 #include "game/pedras.h"
+#include "game/primeira_jogada.h"
 #include "game/protege.h"
 #include "game/tabuleiro.h"
 
@@ -13,12 +16,14 @@ namespace {
 // Draws positions until a free one comes up. A broken source that keeps
 // answering taken positions ends with the first free one instead of spinning.
 int16_t SorteiaLivre(Jogo& j) {
+    // The list is read once for the whole run of draws.
+    const std::array<bool, 29> tomadas = PosicoesTomadas(j.Escolhidas);
     for (int tentativa = 0; tentativa < 100000; ++tentativa) {
         const int16_t k = Sorteia(j, 28);
-        if (!Escolhida(j.Escolhidas, k)) return k;
+        if (!tomadas[k]) return k;
     }
     for (int16_t k = 1; k <= 28; ++k)
-        if (!Escolhida(j.Escolhidas, k)) return k;
+        if (!tomadas[k]) return k;
     return 0;
 }
 
@@ -60,7 +65,8 @@ int LugarNaOrdem(const Jogo& j, int16_t quem) {
 void PassaAdiante(Jogo& j, int16_t quem) {
     const int i = LugarNaOrdem(j, quem);
     if (i == 4) {
-        IniciaJogada(j);
+        // A re-deal has already run the whole new deal.
+        if (!JuntaPedras(j)) PrimeiraJogada(j);
         return;
     }
     const int16_t proximo = j.OrdemEscolha[i + 1];
@@ -101,6 +107,26 @@ float TopSlot(const Jogo& j, int16_t quem, int16_t i) {
         case 3: return 3255.0f + 495.0f * n;
         default: return static_cast<float>(j.TopJog);
     }
+}
+
+// Read before every pick, so one pass over the text.
+std::array<bool, 29> PosicoesTomadas(const std::string& escolhidas) {
+    std::array<bool, 29> tomadas{};
+    int valor = 0, digitos = 0;
+    bool campo = false;   // inside a field that a comma opened
+    for (const char c : escolhidas) {
+        if (c == ',') {
+            if (campo && digitos >= 1 && valor >= 1 && valor <= 28) tomadas[valor] = true;
+            campo = true;
+            valor = digitos = 0;
+        } else if (c >= '0' && c <= '9' && !(digitos == 1 && valor == 0) && digitos < 3) {
+            valor = valor * 10 + (c - '0');
+            ++digitos;
+        } else {
+            digitos = 3;   // not a position's number: the field counts for none
+        }
+    }
+    return tomadas;
 }
 
 bool Escolhida(const std::string& Escolhidas, int16_t k) {

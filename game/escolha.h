@@ -1,7 +1,9 @@
 #pragma once
 // Picking the hands from the face-down pile: the computer players' random picks,
 // the human's picks by clicking, the flight of each picked tile to its rack slot
-// and the hand-over from picker to picker.
+// and the hand-over from picker to picker; after the fourth picker, the re-deal
+// test and the start of play.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,8 @@ float TopSlot(const Jogo& j, int16_t quem, int16_t i);
 
 // Pile position k is listed in Escolhidas (",12,3,27,").
 bool Escolhida(const std::string& Escolhidas, int16_t k);
+// Every position 1..28 listed, as Escolhida tells each (element 0 unused).
+std::array<bool, 29> PosicoesTomadas(const std::string& Escolhidas);
 
 // The seven picks of computer player quem (1..3), then the next picker.
 void catamacs(Jogo& j, int16_t quem);
@@ -33,7 +37,3 @@ void EscolhaJog(Jogo& j, int16_t Index, int16_t Button);
 
 // The human is to pick: the prompt, and the pile enabled for his clicks.
 void ConvidaJogador(Jogo& j);
-
-// The picking is over (after the fourth picker): the re-deal test and the start
-// of play.
-void IniciaJogada(Jogo& j);

@@ -3,6 +3,7 @@
 #include "game/animacao.h"
 #include "game/jogo.h"
 #include "game/linha.h"
+#include "game/pedras.h"
 #include "game/tabuleiro.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 int16_t Digito(char c) { return static_cast<int16_t>(c - '0'); }
 char Caractere(int16_t n) { return static_cast<char>('0' + n); }
 
-bool Contem(const std::string& pedra, int16_t n) { return pedra.find(Caractere(n)) != std::string::npos; }
 
 }  // namespace
 

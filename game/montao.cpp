@@ -1,6 +1,8 @@
 #include "game/montao.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/escolha.h"
 #include "game/jogo.h"
@@ -38,16 +40,22 @@ int16_t Sorteia(Jogo& j, int n) {
 }
 
 void mistura(Jogo& j) {
-    std::string lista = LISTA_PEDRAS;
-    std::array<std::string, 29> sorteadas{};
+    // Each draw takes the k-th code of the list of codes left and takes it off
+    // the list. Every code is in the list once, so taking it off the text list
+    // is erasing that entry: the list is kept as the codes' places in the set.
+    static const std::array<std::string, 28> conjunto = [] {
+        std::array<std::string, 28> c;
+        for (int k = 1; k <= 28; ++k) c[k - 1] = SemBrancos(PegaCampo(LISTA_PEDRAS, ",", k));
+        return c;
+    }();
+    std::array<uint8_t, 28> restantes;
+    for (uint8_t i = 0; i < 28; ++i) restantes[i] = i;
     for (int n = 28; n > 0; --n) {
         j.s.aleatorio->Randomize();
         const int k = Sorteia(j, n);
-        const std::string pedra = SemBrancos(PegaCampo(lista, ",", k));
-        sorteadas[29 - n] = pedra;
-        lista = SubstituiTexto(lista, "," + pedra + ",", ",");
+        j.Montao[29 - n] = conjunto[restantes[k - 1]];
+        std::copy(restantes.begin() + k, restantes.begin() + n, restantes.begin() + k - 1);
     }
-    for (int i = 1; i <= 28; ++i) j.Montao[i] = sorteadas[i];
 }
 
 std::array<int16_t, 5> OrdemDeEscolha(int16_t QuemInicia, bool SentidoHorario) {

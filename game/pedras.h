@@ -5,6 +5,15 @@
 
 struct Jogo;
 
+// The code holds the digit of n (0..6): a tile fits an end showing n. Asked for
+// every tile at every turn, so a plain scan of the two characters.
+inline bool Contem(const std::string& pedra, int16_t n) {
+    const char c = static_cast<char>('0' + n);
+    for (const char x : pedra)
+        if (x == c) return true;
+    return false;
+}
+
 bool Bucha(const std::string& nn);
 int16_t QuantasBuchas(const Jogo& j, const std::string& quem);   // "Jog", "Mac1".."Mac3"
 int16_t TotalPintas(const Jogo& j, bool a, bool B, bool c, bool d);

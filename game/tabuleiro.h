@@ -17,6 +17,12 @@ struct Retangulo {
     float Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
+// What the human's drop leaves of his drag (LeftJog, Reordenou).
+struct ArrasteJog {
+    int16_t LeftJog = 0;
+    bool Reordenou = false;
+};
+
 // The empty defaults leave their parameters unused.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -128,6 +134,8 @@ public:
 
     // PicMover, the human's tile where he dropped it, and his rack boxes.
     virtual Retangulo CaixaMover() { return {}; }
+    // The drag that just dropped it: its slot's home Left and whether it reordered the rack.
+    virtual ArrasteJog Arraste() const { return {}; }
     virtual void PoeMover(float left, float top) {}
     // PicJog(qual) hidden and back home: Top = TopJog, then Left = the drag's LeftJog.
     virtual void RecolheJog(int16_t qual) {}

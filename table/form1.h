@@ -148,9 +148,8 @@ public:
     void ImgMover2_MouseMove(int Button, int Shift, float X, float Y);
     void ImgMover1_MouseUp(int Button, int Shift, float X, float Y);
     void ImgMover2_MouseUp(int Button, int Shift, float X, float Y);
-    // The drop, handed to the human's move; until that is set the tile goes back
-    // to its slot.
-    std::function<void(int16_t qual)> SoltaPedra;
+    ArrasteJog Arraste() const override;
+    void Label3_Click(int16_t Index);   // "Passar a vez" (0) and its shadow (1)
     int16_t LeftJog = 0;      // home Left of the dragged tile's slot
     int16_t Arrastando = 0;   // 1 while a drag is under way
     bool Reordenou = false;   // the rack was reordered during this drag
@@ -171,7 +170,6 @@ private:
     std::array<CaixaFigura*, 8>& RackMac(int quem);
     QPixmap CostasMac(int quem) const;
     void Reordena(int16_t destino);
-    void VoltaAoRack(int16_t qual);
 
     Jogo& j_;
     bool ativado_ = false;

@@ -1,10 +1,11 @@
 // The human's rack: drawing a slot, the floating copy laid over a tile on hover,
-// turning a tile round, dragging it (with the rack reordered along the way) and
-// the drop.
+// turning a tile round, dragging it (with the rack reordered along the way), the
+// drop handed to the game, and his pass.
 #include <QGuiApplication>
 #include <cmath>
 
 #include "game/pedras.h"
+#include "game/vez_jogador.h"
 #include "resources/arte.h"
 #include "table/bombeia.h"
 #include "table/form1.h"
@@ -57,6 +58,7 @@ void Form1::ConectaJogador() {
     ImgMover2->MouseDown = [this](int b, int s, double x, double y) { ImgMover2_MouseDown(b, s, float(x), float(y)); };
     ImgMover2->MouseMove = [this](int b, int s, double x, double y) { ImgMover2_MouseMove(b, s, float(x), float(y)); };
     ImgMover2->MouseUp = [this](int b, int s, double x, double y) { ImgMover2_MouseUp(b, s, float(x), float(y)); };
+    for (int16_t i = 0; i <= 1; ++i) Label3[i]->Click = [this, i] { Label3_Click(i); };
 }
 
 void Form1::ExibeJog(int16_t idx) {
@@ -221,17 +223,12 @@ void Form1::PicMover_MouseUp(int Button, int, float, float) {
     BotaoArraste = 0;
     j_.Ocupado = true;
     Arrastando = 0;
-    if (SoltaPedra)
-        SoltaPedra(j_.JogQual);
-    else
-        VoltaAoRack(j_.JogQual);
+    JogJoga(j_, j_.JogQual);
 }
 
-void Form1::VoltaAoRack(int16_t qual) {
-    ExibeJog(qual);
-    PicMover->hide();
-    j_.Ocupado = false;
-}
+ArrasteJog Form1::Arraste() const { return {LeftJog, Reordenou}; }
+
+void Form1::Label3_Click(int16_t) { JogadorPassa(j_); }
 
 void Form1::ImgMover1_MouseDown(int Button, int Shift, float X, float Y) {
     PicMover_MouseDown(Button, Shift, X + float(ImgMover1->Left()), Y + float(ImgMover1->Top()));

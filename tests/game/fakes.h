@@ -1,8 +1,9 @@
 #pragma once
 // Recording fakes of the table, the dialogs, the message boxes, the clock, the sound, the settings
 // and the random source. Every call lands in one shared log, in call order, so
-// a test can check what was asked and when. The table fake also keeps a small
-// model of the pile and the prompt, so whole deals can be driven by "clicks".
+// a test can check what was asked and when. The table fake keeps the silent
+// table's model of the boxes, the pile and the prompt, so whole deals can be
+// driven by "clicks".
 #include <array>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "game/jogo.h"
 #include "game/tabuleiro.h"
+#include "support/sem_janela.h"
 
 namespace fakes {
 
@@ -24,242 +26,174 @@ inline std::string Num(float v) {
     return s.str();
 }
 
-class Tabuleiro : public ::Tabuleiro {
+// The silent table's model, with every call logged.
+class Tabuleiro : public sem_janela::Tabuleiro {
+    using Base = sem_janela::Tabuleiro;
+
 public:
-    // With the game, the table's pictures take the sizes of its tile style.
-    explicit Tabuleiro(Log& log, const Jogo* jogo = nullptr) : log_(log), jogo_(jogo) {
-        mesa[0] = {true, false, 5835, 4575, 405, 810, ""};   // the opening tile's box as designed
-        for (int quem = 1; quem <= 3; ++quem)
-            for (int i = 1; i <= 7; ++i) {
-                const float n = static_cast<float>(i - 1);
-                const float left[4] = {0, 105, 4215 + 510 * n, 11070};
-                const float top[4] = {0, 6135 - 495 * n, 1095, 3255 + 495 * n};
-                mac[quem][i] = {true, false, left[quem], top[quem], 870, 465, ""};
-            }
-    }
+    explicit Tabuleiro(Log& log, const Jogo* jogo = nullptr) : Base(jogo), log_(log) {}
 
-    // A control's model: whether it exists and shows, its place and size in
-    // twips, and for a table box the tile its halves show.
-    struct Caixa {
-        bool existe = false, visivel = false;
-        float left = 0, top = 0, width = 0, height = 0;
-        std::string metades;
-    };
-    std::map<int, Caixa> mesa;                   // PicMatrisH
-    std::array<std::array<Caixa, 8>, 4> mac{};   // ImgMac1..3 (seat, slot)
-    Caixa move;                                  // PicMove
-    Caixa mover{true, false, 11430, 7995, 405, 810, ""};   // PicMover
-    std::array<float, 8> leftJog{};              // PicJog(i).Left when moved
-
-    struct PedraMontao {
-        bool existe = false, visivel = false, habilitada = false, costas = false;
-        float left = 0, top = 0;
-    };
-    std::array<PedraMontao, 29> montao{};
-    std::string escolha;                 // the prompt's caption
-    bool escolhaVisivel = false;
-    bool novoJogoHabilitado = true;
     std::vector<std::string> prompts;    // every caption shown, in order
-    std::array<bool, 8> picJogHabilitado{};
-    std::array<std::array<bool, 8>, 4> macVisivel{};
-    int modelosMontao = 0;
-    int limpezas = 0;                    // LimpaMesa calls
     std::function<void(const std::string&)> aoChamar;   // runs after each logged call
-    std::array<std::string, 4> legendas{};   // the captions of LbPlayer(0..3)
 
     void ExibePlacar() override { Anota("ExibePlacar()"); }
     void MostraJogador(int16_t quem, const std::string& nome) override {
-        legendas.at(quem) = nome;
+        Base::MostraJogador(quem, nome);
         Anota("MostraJogador(" + std::to_string(quem) + "," + nome + ")");
-    }
-    std::string LegendaJogador(int16_t quem) const override {
-        return quem >= 0 && quem <= 3 ? legendas[quem] : std::string();
     }
     void MostraPedrasMac() override { Anota("MostraPedrasMac()"); }
     void HabilitaJog(bool h) override {
-        novoJogoHabilitado = h;   // the rack and "Novo Jogo |" together
+        Base::HabilitaJog(h);   // the rack and "Novo Jogo |" together
         Anota("HabilitaJog(" + B(h) + ")");
     }
     void HabilitaNovoJogo(bool h) override {
-        novoJogoHabilitado = h;
+        Base::HabilitaNovoJogo(h);
         Anota("HabilitaNovoJogo(" + B(h) + ")");
     }
     void mensagem(const std::string& msg, int16_t Intervalo) override {
         Anota("mensagem(" + msg + "," + std::to_string(Intervalo) + ")");
     }
+    void PiscaMensagem() override { Anota("PiscaMensagem()"); }
     void ApagaMensagem() override { Anota("ApagaMensagem()"); }
-    void MostraPassarVez(bool v) override { Anota("MostraPassarVez(" + B(v) + ")"); }
+    void MostraPassarVez(bool v) override {
+        Base::MostraPassarVez(v);
+        Anota("MostraPassarVez(" + B(v) + ")");
+    }
     void MostraEscolha(const std::string& texto) override {
-        escolha = texto;
-        escolhaVisivel = true;
+        Base::MostraEscolha(texto);
         prompts.push_back(texto);
         Anota("MostraEscolha(" + texto + ")");
     }
     void EscondeEscolha() override {
-        escolhaVisivel = false;
+        Base::EscondeEscolha();
         Anota("EscondeEscolha()");
     }
     void ExibeJog(int16_t idx) override { Anota("ExibeJog(" + std::to_string(idx) + ")"); }
     void HabilitaPicJog(int16_t idx, bool h) override {
-        if (idx >= 1 && idx <= 7) picJogHabilitado[idx] = h;
+        Base::HabilitaPicJog(idx, h);
         Anota("HabilitaPicJog(" + std::to_string(idx) + "," + B(h) + ")");
     }
     void EscondeJog(int16_t idx, float top) override {
         Anota("EscondeJog(" + std::to_string(idx) + "," + Num(top) + ")");
     }
-    void EscondePicMover() override { Anota("EscondePicMover()"); }
+    void EscondePicMover() override {
+        Base::EscondePicMover();
+        Anota("EscondePicMover()");
+    }
     void EscondeMac(int16_t quem, int16_t i) override {
-        macVisivel.at(quem).at(i) = false;
-        mac.at(quem).at(i).visivel = false;
+        Base::EscondeMac(quem, i);
         Anota("EscondeMac(" + std::to_string(quem) + "," + std::to_string(i) + ")");
     }
     void MostraMacCostas(int16_t quem, int16_t i) override {
-        macVisivel.at(quem).at(i) = true;
-        Caixa& c = mac.at(quem).at(i);
-        c.visivel = true;
-        // PedraH upright at the top rack, PedraW lying at the sides, by style.
-        const bool marfim = Estilo() == 0;
-        c.width = quem == 2 ? (marfim ? 525 : 480) : (marfim ? 885 : 870);
-        c.height = quem == 2 ? (marfim ? 915 : 870) : (marfim ? 495 : 465);
+        Base::MostraMacCostas(quem, i);
         Anota("MostraMacCostas(" + std::to_string(quem) + "," + std::to_string(i) + ")");
     }
     void LimpaMesa() override {
-        for (auto& p : montao) p = {};
-        for (auto it = mesa.begin(); it != mesa.end();) it = it->first == 0 ? std::next(it) : mesa.erase(it);
-        ++limpezas;
+        Base::LimpaMesa();
         Anota("LimpaMesa()");
     }
     void EscondePrimeiraPedra() override {
-        mesa[0].visivel = false;
+        Base::EscondePrimeiraPedra();
         Anota("EscondePrimeiraPedra()");
     }
     void ModeloMontao() override {
-        ++modelosMontao;
+        Base::ModeloMontao();
         Anota("ModeloMontao()");
     }
     void CriaMontao(int16_t k) override {
-        montao.at(k) = {true, false, false, false, 0, 0};
+        Base::CriaMontao(k);
         Anota("CriaMontao(" + std::to_string(k) + ")");
     }
     void PoeMontao(int16_t k, float left, float top) override {
-        montao.at(k).left = left;
-        montao.at(k).top = top;
+        Base::PoeMontao(k, left, top);
         Anota("PoeMontao(" + std::to_string(k) + "," + Num(left) + "," + Num(top) + ")");
     }
     void MostraMontao(int16_t k) override {
-        montao.at(k).visivel = true;
+        Base::MostraMontao(k);
         Anota("MostraMontao(" + std::to_string(k) + ")");
     }
     void EscondeMontao(int16_t k) override {
-        montao.at(k).visivel = false;
+        Base::EscondeMontao(k);
         Anota("EscondeMontao(" + std::to_string(k) + ")");
     }
     void HabilitaMontao(bool h) override {
-        for (int k = 1; k <= 28; ++k)
-            if (montao[k].existe) montao[k].habilitada = h;
+        Base::HabilitaMontao(h);
         Anota("HabilitaMontao(" + B(h) + ")");
     }
     void HabilitaPedraMontao(int16_t k, bool h) override {
-        montao.at(k).habilitada = h;
+        Base::HabilitaPedraMontao(k, h);
         Anota("HabilitaPedraMontao(" + std::to_string(k) + "," + B(h) + ")");
     }
     void CostasMontao(int16_t k) override {
-        montao.at(k).costas = true;
+        Base::CostasMontao(k);
         Anota("CostasMontao(" + std::to_string(k) + ")");
     }
     void DestroiMontao() override {
-        for (auto& p : montao) p = {};
+        Base::DestroiMontao();
         Anota("DestroiMontao()");
     }
-
-    Retangulo CaixaMesa(int16_t idx) override {
-        auto it = mesa.find(idx);
-        if (it == mesa.end()) return {};
-        return {it->second.left, it->second.top, it->second.width, it->second.height};
-    }
     void CriaCaixaMesa(int16_t idx) override {
-        mesa[idx] = {true, false, mesa[0].left, mesa[0].top, 0, 0, ""};
+        Base::CriaCaixaMesa(idx);
         Anota("CriaCaixaMesa(" + std::to_string(idx) + ")");
     }
     void FrenteMesa(int16_t idx, bool emPe) override {
-        Caixa& c = mesa.at(idx);
-        c.width = emPe ? 435 : 840;
-        c.height = emPe ? 840 : 435;
+        Base::FrenteMesa(idx, emPe);
         Anota("FrenteMesa(" + std::to_string(idx) + "," + B(emPe) + ")");
     }
     void PoeCaixaMesa(int16_t idx, float left, float top) override {
-        mesa.at(idx).left = left;
-        mesa.at(idx).top = top;
+        Base::PoeCaixaMesa(idx, left, top);
         Anota("PoeCaixaMesa(" + std::to_string(idx) + "," + Num(left) + "," + Num(top) + ")");
     }
     void MetadesMesa(int16_t idx, const std::string& pedra) override {
-        mesa.at(idx).metades = pedra;
+        Base::MetadesMesa(idx, pedra);
         Anota("MetadesMesa(" + std::to_string(idx) + "," + pedra + ")");
     }
     void MostraCaixaMesa(int16_t idx) override {
-        mesa.at(idx).visivel = true;
+        Base::MostraCaixaMesa(idx);
         Anota("MostraCaixaMesa(" + std::to_string(idx) + ")");
     }
     void LevantaMac(int16_t quem, int16_t qual) override {
-        Caixa& img = mac.at(quem).at(qual);
-        move = {true, true, img.left, img.top, quem == 2 ? 405.0f : 810.0f, quem == 2 ? 810.0f : 405.0f, ""};
-        img.visivel = false;
-        macVisivel.at(quem).at(qual) = false;
+        Base::LevantaMac(quem, qual);
         Anota("LevantaMac(" + std::to_string(quem) + "," + std::to_string(qual) + ")");
     }
     void PoeMove(float left, float top) override {
-        move.left = left;
-        move.top = top;
+        Base::PoeMove(left, top);
         Anota("PoeMove(" + Num(left) + "," + Num(top) + ")");
     }
     void EscondeMove() override {
-        move.visivel = false;
+        Base::EscondeMove();
         Anota("EscondeMove()");
     }
-    Retangulo CaixaMover() override { return {mover.left, mover.top, mover.width, mover.height}; }
     void PoeMover(float left, float top) override {
-        mover.left = left;
-        mover.top = top;
+        Base::PoeMover(left, top);
         Anota("PoeMover(" + Num(left) + "," + Num(top) + ")");
     }
     void RecolheJog(int16_t qual) override { Anota("RecolheJog(" + std::to_string(qual) + ")"); }
     void PoeJog(int16_t idx, float left) override {
-        leftJog.at(idx) = left;
+        Base::PoeJog(idx, left);
         Anota("PoeJog(" + std::to_string(idx) + "," + Num(left) + ")");
     }
-    Retangulo CaixaMac(int16_t quem, int16_t i) override {
-        const Caixa& c = mac.at(quem).at(i);
-        return {c.left, c.top, c.width, c.height};
-    }
     void PoeMac(int16_t quem, int16_t i, float left, float top) override {
-        mac.at(quem).at(i).left = left;
-        mac.at(quem).at(i).top = top;
+        Base::PoeMac(quem, i, left, top);
         Anota("PoeMac(" + std::to_string(quem) + "," + std::to_string(i) + "," + Num(left) + "," + Num(top) + ")");
     }
     void PassaVisibilidadeMac(int16_t quem, int16_t i) override {
-        mac.at(quem).at(i - 1).visivel = mac.at(quem).at(i).visivel;
-        macVisivel.at(quem).at(i - 1) = mac.at(quem).at(i).visivel;
+        Base::PassaVisibilidadeMac(quem, i);
         Anota("PassaVisibilidadeMac(" + std::to_string(quem) + "," + std::to_string(i) + ")");
     }
     void CostasMesaMac(int16_t quem, int16_t i) override {
-        mac.at(quem).at(i).width = quem == 2 ? 405 : 810;
-        mac.at(quem).at(i).height = quem == 2 ? 810 : 405;
+        Base::CostasMesaMac(quem, i);
         Anota("CostasMesaMac(" + std::to_string(quem) + "," + std::to_string(i) + ")");
     }
     void Repinta() override { Anota("Repinta()"); }
 
-    // A position the human could click now: on the table and enabled.
-    bool Clicavel(int k) const { return montao.at(k).existe && montao[k].visivel && montao[k].habilitada; }
-
 private:
     static std::string B(bool b) { return b ? "true" : "false"; }
-    int Estilo() const { return jogo_ && jogo_->Pedrax != 0 ? 1 : 0; }
     void Anota(const std::string& chamada) {
         log_.push_back(chamada);
         if (aoChamar) aoChamar(chamada);
     }
     Log& log_;
-    const Jogo* jogo_;
 };
 
 // The new-game window. Its answer is scripted; "Sair" ends the program, which a
@@ -429,6 +363,13 @@ struct Mesa {
         j.SentidoHorario = true;
     }
     Mesa(const Mesa&) = delete;
+
+    // The computers' racks show a back for every tile their hands hold.
+    void MostraRacks() {
+        for (int16_t quem = 1; quem <= 3; ++quem)
+            for (int16_t i = 1; i <= 7; ++i)
+                if (!j.MaoDe(quem)[i].empty()) tabuleiro.MostraMacCostas(quem, i);
+    }
 
     int Conta(const std::string& chamada) const {
         int n = 0;

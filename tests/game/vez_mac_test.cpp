@@ -17,9 +17,7 @@ void Distribui(Mesa& m, const Mao& jog, const Mao& mac1, const Mao& mac2, const 
     m.j.Mac1 = mac1;
     m.j.Mac2 = mac2;
     m.j.Mac3 = mac3;
-    for (int16_t quem = 1; quem <= 3; ++quem)
-        for (int16_t i = 1; i <= 7; ++i)
-            if (!m.j.MaoDe(quem)[i].empty()) m.tabuleiro.MostraMacCostas(quem, i);
+    m.MostraRacks();
     m.j.PontaA = m.j.PontaB = 6;
     m.j.QtdMesa = 0;
     m.j.Nomes = {"Ana", "Tavio", "Nerla", "Osmo"};

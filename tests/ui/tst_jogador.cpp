@@ -1,5 +1,6 @@
 // The human's rack: drawing a slot, the hover copy, turning a tile, the drag with
-// its clamp and the reorder ranges, the drop, and the presses the rack ignores.
+// its clamp and the reorder ranges, the drop handed to the game, and the presses
+// the rack ignores.
 #include <QtTest>
 
 #include "game/jogo.h"
@@ -23,20 +24,28 @@ class TstJogador : public QObject {
     QTemporaryDir config_;
     RelogioContado relogio_;
     SomGravado som_;
+    AvisosGravados avisos_;
     Jogo j_;
     std::unique_ptr<Form1> f_;
 
-    // A hand on the rack in the given style, every box at its home row.
+    // A hand on the rack in the given style, every box at its home row; the
+    // line shows 6 at both ends, so a drop of a tile without a 6 is refused.
     void Mesa(int pedrax, const Mao& mao = {"", "01", "23", "34", "45", "56", "66", "00", ""}) {
         j_ = Jogo{};
         j_.Pedrax = int16_t(pedrax);
         j_.BasePintas = pedrax == 0 ? 0 : 7;
         j_.TopJog = 8010;
         j_.TocarSom = true;
+        j_.Veloc = 15;
+        j_.QtdMesa = 1;
+        j_.QuemInicia = 1;
+        j_.PontaA = j_.PontaB = 6;
         j_.s.relogio = &relogio_;
         j_.s.som = &som_;
+        j_.s.avisos = &avisos_;
         som_.tocados.clear();
         f_ = std::make_unique<Form1>(j_);
+        j_.s.tabuleiro = f_.get();
         j_.Jog = mao;
         for (int i = 1; i <= 7; ++i) {
             f_->EscondeJog(int16_t(i), 8010);
@@ -178,19 +187,22 @@ private slots:
         QCOMPARE(QPointF(f_->PegaX, f_->PegaY), QPointF(105, 485));
     }
 
+    // A press and release without a move hands the tile over where the copy
+    // went for the drag, its slot's home: below the play area, so the game
+    // slides it back 30 and 25 twips past that home (from 6285, 8010 in 15
+    // steps of -2) and says where to drop it.
     void soltarSemMoverEntregaAPedraNoLugar() {
         Mesa(0);
-        std::vector<std::pair<int, QPointF>> entregas;
-        f_->SoltaPedra = [&](int16_t qual) {
-            entregas.push_back({qual, Lugar(f_->PicMover)});
-            QVERIFY(j_.Ocupado);
-            QCOMPARE(f_->Arrastando, int16_t(0));
-        };
-        Pega(5);
+        Pega(5);   // "56"
         f_->ImgMover1_MouseUp(1, 0, 0, 0);
-        QCOMPARE(int(entregas.size()), 1);
-        QCOMPARE(entregas[0].first, 5);
-        QCOMPARE(entregas[0].second, QPointF(6285, 8010));
+        QCOMPARE(f_->Arrastando, int16_t(0));
+        QCOMPARE(Lugar(f_->PicMover), QPointF(6315, 8040));
+        QVERIFY(f_->PicMover->isHidden());
+        QVERIFY(!f_->PicJog[5]->isHidden());
+        QCOMPARE(f_->Label9->Caption(),
+                 QStringLiteral("Clique na pedra que quer jogar e arraste para a área verde, e então solte"));
+        QVERIFY(!j_.Ocupado);
+        QCOMPARE(som_.tocados.back(), std::string("clic2.wav"));
     }
 
     // A quick click: the release is already queued when the press pumps events.
@@ -202,39 +214,29 @@ private slots:
         Leva(4305 + 495 * 3 - 200, 8010);   // reorders into slot 4
         f_->PicMover_MouseUp(1, 0, 0, 0);
         QVERIFY(f_->Reordenou);
+        f_->ApagaMensagem();
 
-        struct Entrega {
-            int qual;
-            QPointF lugar;
-            QSizeF tamanho;
-            int leftJog;
-            bool reordenou;
-        };
-        std::vector<Entrega> entregas;
-        f_->SoltaPedra = [&](int16_t qual) {
-            entregas.push_back({qual, Lugar(f_->PicMover), QSizeF(f_->PicMover->Width(), f_->PicMover->Height()),
-                                f_->LeftJog, f_->Reordenou});
-        };
-        f_->PicJog_MouseMove(2, 0, 0, 0, 0);
+        f_->PicJog_MouseMove(2, 0, 0, 0, 0);   // "23", which fits neither end
         QCoreApplication::postEvent(f_->PicMover, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
                                                                   QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                                                                   Qt::NoModifier));
         f_->PicMover_MouseDown(1, 0, 150, 300);
-        QCOMPARE(int(entregas.size()), 1);
-        QCOMPARE(entregas[0].qual, 2);
-        QCOMPARE(entregas[0].lugar, QPointF(4800, 8010));
-        QCOMPARE(entregas[0].tamanho, QSizeF(405, 810));
-        QCOMPARE(entregas[0].leftJog, 4800);
-        QVERIFY(!entregas[0].reordenou);
+        // Handed over from slot 2's home (4800, 8010) as the bare tile, and not
+        // as reordered: the refusal names it.
+        QCOMPARE(f_->LeftJog, int16_t(4800));
+        QVERIFY(!f_->Reordenou);
+        QCOMPARE(Lugar(f_->PicMover), QPointF(4830, 8040));
+        QCOMPARE(QSizeF(f_->PicMover->Width(), f_->PicMover->Height()), QSizeF(405, 810));
+        QCOMPARE(f_->Label9->Caption(), QStringLiteral("Jogada inválida"));
         QCOMPARE(f_->Arrastando, int16_t(0));
-        QVERIFY(j_.Ocupado);
+        QVERIFY(!j_.Ocupado);
         // Nothing of the drag is left running: a later move does not carry the copy.
         const QPointF lugar = Lugar(f_->PicMover);
         f_->PicMover_MouseMove(0, 0, 900, 900);
         QCOMPARE(Lugar(f_->PicMover), lugar);
     }
 
-    void semJogadaAPedraVoltaAoRack() {
+    void pedraQueNaoCabeVoltaAoRack() {
         Mesa(1);
         Pega(2);
         Leva(5000, 4000);
@@ -243,21 +245,23 @@ private slots:
         QVERIFY(f_->PicMover->isHidden());
         QVERIFY(!j_.Ocupado);
         QCOMPARE(j_.Jog[2], std::string("23"));
+        QCOMPARE(j_.QtdMesa, int16_t(1));
+        QCOMPARE(f_->Label9->Caption(), QStringLiteral("Jogada inválida"));
     }
 
     void soltarSoContaParaOBotaoDoArraste() {
         Mesa(0);
-        int entregas = 0;
-        f_->SoltaPedra = [&](int16_t) { ++entregas; };
-        Pega(3);
+        f_->ApagaMensagem();   // the line's design caption
+        Pega(3);   // "34"
         f_->PicMover_MouseUp(2, 0, 0, 0);
         f_->PicMover_MouseUp(4, 0, 0, 0);
-        QCOMPARE(entregas, 0);
+        QVERIFY(f_->Label9->Caption().isEmpty());
         QCOMPARE(f_->Arrastando, int16_t(1));
         f_->PicMover_MouseUp(1, 0, 0, 0);
-        QCOMPARE(entregas, 1);
+        QCOMPARE(f_->Label9->Caption(), QStringLiteral("Jogada inválida"));
+        f_->ApagaMensagem();
         f_->PicMover_MouseUp(1, 0, 0, 0);   // a stray release after the drop
-        QCOMPARE(entregas, 1);
+        QVERIFY(f_->Label9->Caption().isEmpty());
     }
 
     void pedraDesabilitadaNaoArrasta() {
@@ -288,7 +292,7 @@ private slots:
         QCOMPARE(f_->Arrastando, int16_t(1));
         QTest::mouseRelease(f_->PicMover, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(f_->Arrastando, int16_t(0));
-        QVERIFY(!f_->PicJog[2]->isHidden());   // back in its slot for now
+        QVERIFY(!f_->PicJog[2]->isHidden());   // "23" fits neither end: back in its slot
     }
 
     void arrasteFicaDentroDaMesa_data() {

@@ -1,0 +1,28 @@
+#include "game/primeira_jogada.h"
+
+#include "game/jogo.h"
+#include "game/tabuleiro.h"
+#include "game/vez_mac.h"
+
+int16_t SeguinteNoRodizio(int16_t quem, bool SentidoHorario) {
+    if (SentidoHorario) return quem >= 3 ? 0 : static_cast<int16_t>(quem + 1);
+    return quem <= 0 ? 3 : static_cast<int16_t>(quem - 1);
+}
+
+void PrimeiraJogada(Jogo& j) {
+    Tabuleiro& t = *j.s.tabuleiro;
+    t.DestroiMontao();
+    t.HabilitaNovoJogo(true);
+    if (j.TipoInicio == 3) {
+        // A game's first hand (or a re-dealt one) is opened by the 6:6's holder;
+        // the rotation goes on from him.
+        if (!j.PrimeiraRodada) j.QuemInicia = j.ProximoInicio;
+        j.ProximoInicio = SeguinteNoRodizio(j.QuemInicia, j.SentidoHorario);
+    }
+    if (j.QuemInicia >= 1 && j.QuemInicia <= 3) {
+        MacJoga(j, j.QuemInicia);
+        return;
+    }
+    j.Ocupado = false;
+    t.HabilitaJog(true);
+}
