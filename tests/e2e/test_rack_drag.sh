@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The human's rack with a real mouse, once his seven tiles are picked: the right
 # button turns a tile round, dragging a tile along the rack reorders it, and a
-# tile dropped on the table goes back to its slot (nothing plays it yet).
+# tile let go below the play area slides back to its slot with a message.
 # Args: <quorvane binary> <build dir>
 source "$(dirname "$0")/lib.sh"
 bin=${1:?quorvane binary}
@@ -74,9 +74,33 @@ e2e_check "$(echo "$reordenado" | tr ' ' '\n' | sort | tr '\n' ' ')" = \
 # slot 4, and slots 2 to 4 each move one to the left.
 e2e_check "$(echo "$reordenado" | cut -d' ' -f1-4)" = "$(echo "$virado" | awk '{ print $2, $3, $4, $1 }')" "slot 1's tile now in slot 4"
 
-# Dropped on the play area, a tile goes back where it was.
+# Let go below the play area, left of the rack, a tile slides back where it was
+# and the message line says where to drop it. It goes up out of the rack's band
+# first, so that it reorders nothing on its way.
+diferentes() {   # shot1 shot2 x y w h: pixels that differ inside the rectangle
+    convert "$1" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/a.png"
+    convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/b.png"
+    compare -metric AE -fuzz 5% "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+e2e_screenshot "$E2E_TMP/antes.png"
 read -r ax ay < <(rack 3)
-read -r bx by < <(ponto 6000 4500 0 0)
-arrasta "$ax" "$ay" "$bx" "$by"
-e2e_check "$(slots devolvido)" = "$reordenado" "rack after dropping a tile on the table"
+read -r bx by < <(ponto 1225 8305 0 0)   # the ivory tile's corner at (1000, 7900)
+xdotool mousemove --sync "$ax" "$ay"
+sleep 0.3
+xdotool mousedown 1
+for s in 1 2 3 4 5; do xdotool mousemove --sync "$ax" $((ay - 20 * s)); sleep 0.05; done
+for s in 1 2 3 4 5 6 7 8 9 10; do xdotool mousemove --sync $((ax + (bx - ax) * s / 10)) $((ay - 100)); sleep 0.05; done
+for s in 1 2 3 4 5; do xdotool mousemove --sync "$bx" $((ay - 100 + (by - ay + 100) * s / 5)); sleep 0.05; done
+sleep 0.3
+xdotool mouseup 1
+# Shot while a timed message ("Jogada inválida", 1.2 s, for a tile that fits
+# nowhere) still shows.
+sleep 0.2
+e2e_check "$(slots devolvido)" = "$reordenado" "rack after letting a tile go below the play area"
+read -r mx my < <(ponto 3345 5910)
+read -r px py < <(ponto 7920 8160)
+[ "$(diferentes "$E2E_TMP/antes.png" "$E2E_TMP/devolvido.png" "$mx" "$my" 394 38)" -gt 30 ] ||
+    e2e_fail "no message after letting a tile go below the play area"
+e2e_check "$(diferentes "$E2E_TMP/antes.png" "$E2E_TMP/devolvido.png" "$px" "$py" 54 33)" = 0 \
+    "'Passar a vez' as it was"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"

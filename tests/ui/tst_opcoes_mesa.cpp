@@ -1,6 +1,7 @@
 // "Opções |" on the table: its order of work, and the re-skin of the racks, the
 // pile and the table tiles when the options window changed the tile style, also
-// when it is opened inside an animation's pump.
+// when it is opened inside an animation's pump (a pick, the human's slide back
+// and his play).
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,7 +13,9 @@
 #include "game/aleatorio.h"
 #include "game/jogada.h"
 #include "game/jogo.h"
+#include "game/linha.h"
 #include "game/novo_jogo.h"
+#include "game/vez_jogador.h"
 #include "resources/arte.h"
 #include "shell/caixa_texto.h"
 #include "shell/frm_opc.h"
@@ -162,6 +165,38 @@ class TstOpcoesMesa : public QObject {
         {5, 6675 + 840, 4575 + 435, true, "63"},   // end B turned down
         {6, 4560, 4575 - 1680, false, "44"},       // a double across the rising line
     };
+
+    AvisosGravados avisos_;
+
+    // The human's turn: "66" opened by computer 1 at box 0, his hand "26" and
+    // "00", and computers that cannot answer a 2 or a 6 (they pass).
+    void VezDoHumano(Mesa& m) {
+        m.j.s.avisos = &avisos_;
+        FrentePrimeira(m.j, "66");
+        m.f().MostraCaixaMesa(0);
+        DesenhaPrimeira(m.j, "66");
+        m.j.PontaA = m.j.PontaB = 6;
+        m.j.QuemInicia = 1;
+        m.j.Jog = {"", "26", "00", "", "", "", "", "", ""};
+        m.j.Mac1 = {"", "00", "11", "", "", "", "", "", ""};
+        m.j.Mac2 = {"", "01", "13", "", "", "", "", "", ""};
+        m.j.Mac3 = {"", "03", "33", "", "", "", "", "", ""};
+        for (int16_t i = 1; i <= 2; ++i) {
+            m.f().ExibeJog(i);
+            for (int16_t quem = 1; quem <= 3; ++quem) m.f().MostraMacCostas(quem, i);
+        }
+    }
+    // What the release leaves: slot 1's bare tile at (left, top), the rack locked.
+    void Solta(Mesa& m, double left, double top) {
+        m.j.JogQual = 1;
+        m.f().LeftJog = 4305;
+        m.f().Reordenou = false;
+        m.f().PicJog[1]->hide();
+        m.f().PicMover->SetPicture(Figura("ImgMove", 0));
+        m.f().PicMover->Move(left, top);
+        m.f().PicMover->show();
+        m.j.Ocupado = true;
+    }
 
 private slots:
     void initTestCase() {
@@ -507,6 +542,63 @@ private slots:
         m.Escolhe(3);
         QVERIFY(m.relogio.bombeadas - antes < vooNormal);
         QVERIFY(Mostra(m.f().PicJog[3], "PedraHR", 1));
+    }
+
+    // "Opções |" clicked while the human's refused tile slides back opens there;
+    // the slide ends at its own speed and the tile is back in its slot in the
+    // new style.
+    void abertoNoDeslizeDeVolta() {
+        Mesa m(0);
+        VezDoHumano(m);
+        Solta(m, 5000, 7800);   // below the play area
+        bool abriu = false;
+        RespondeOpcoes([&](FrmOpc& f) {
+            abriu = true;
+            f.HScroll1->setValue(f.HScroll1->maximum());
+            EscolheColoridasEOk(f);
+        });
+        const int antes = m.relogio.bombeadas;
+        m.relogio.quando = antes + 4;
+        m.relogio.acao = [&] { PostaClique(m.f().Label1); };
+        JogJoga(m.j, 1);
+        QVERIFY(abriu);
+        QCOMPARE(m.relogio.bombeadas - antes, 15 * 3);
+        QCOMPARE(m.j.Veloc, int16_t(5));
+        QVERIFY(!m.f().PicJog[1]->isHidden());
+        QVERIFY(Mostra(m.f().PicJog[1], "PedraHR", 1));
+        QVERIFY(m.f().PicMover->isHidden());
+        QVERIFY(!m.j.Ocupado);
+        QCOMPARE(m.j.Jog[1], std::string("26"));
+        QCOMPARE(m.f().Label9->Caption(),
+                 QStringLiteral("Clique na pedra que quer jogar e arraste para a área verde, e então solte"));
+    }
+
+    // Clicked while his played tile flies, it opens there too; the play goes on
+    // to the computers' turns and back to him, the tile laid in the new style.
+    void abertoNoVooDaPedraDoJogador() {
+        Mesa m(0);
+        VezDoHumano(m);
+        Solta(m, 5000, 4000);
+        bool abriu = false;
+        RespondeOpcoes([&](FrmOpc& f) {
+            abriu = true;
+            EscolheColoridasEOk(f);
+        });
+        m.relogio.quando = m.relogio.bombeadas + 3;
+        m.relogio.acao = [&] { PostaClique(m.f().Label1); };
+        JogJoga(m.j, 1);
+        QVERIFY(abriu);
+        QCOMPARE(m.j.QtdMesa, int16_t(2));
+        QCOMPARE(m.j.Mesa[2], std::string("26"));
+        CaixaFigura* caixa = m.f().PicMatrisH.at(2);
+        QVERIFY(!caixa->isHidden());
+        QVERIFY(Mostra(caixa, caixa->Height() > caixa->Width() ? "ImgFrenteH" : "ImgFrenteW", 1));
+        QVERIFY(Mostra(m.f().PicJog[1], "PedraHR", 1));   // "00", closed up into slot 1
+        QCOMPARE(m.j.Jog[1], std::string("00"));
+        QVERIFY(m.f().PicJog[2]->isHidden());
+        QCOMPARE(m.j.QtdPasses, int16_t(3));   // each computer passed
+        QVERIFY(!m.j.Ocupado);
+        QVERIFY(!m.j.Uninterruptible);
     }
 };
 
