@@ -150,6 +150,10 @@ void JogJoga(Jogo& j, int16_t qual) {
 }
 
 void JogadorPassa(Jogo& j) {
+    // "Passar a vez" stays shown while a refused tile slides back: a click
+    // there must not run the computers' turns under the slide. The label is
+    // still shown afterwards.
+    if (j.Uninterruptible) return;
     Tabuleiro& t = *j.s.tabuleiro;
     Protege guarda(j);
     TocaSom(j, "clic3.wav");

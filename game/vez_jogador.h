@@ -16,7 +16,8 @@ struct Jogo;
 void JogJoga(Jogo& j, int16_t qual);
 
 // "Passar a vez": the pass is counted and remembered, and the computers move
-// unless it blocked the hand.
+// unless it blocked the hand. Does nothing while a game operation that must not
+// be interrupted is under way (a refused tile sliding back).
 void JogadorPassa(Jogo& j);
 
 // PicMover slides toward (x, y) in Veloc steps of whole twips, ending about a

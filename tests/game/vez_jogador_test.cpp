@@ -360,6 +360,27 @@ TEST_F(VezDoHumano, HisPass) {
     }
 }
 
+TEST_F(VezDoHumano, APassClickedWhileARefusedTileSlidesBackDoesNothing) {
+    // None of his tiles fits: "Passar a vez" shows, and he drops a tile anyway.
+    m.j.Jog = Maos({"13", "24"});
+    m.tabuleiro.MostraPassarVez(true);
+    int cliques = 0;
+    m.relogio.aoBombear = [&] {
+        ++cliques;
+        JogadorPassa(m.j);
+    };
+    Solta(1, 5000, 4000);
+    m.relogio.aoBombear = nullptr;
+    EXPECT_GT(cliques, 0);
+    EXPECT_EQ(m.j.QtdPasses, 0);
+    EXPECT_EQ(m.ContaPrefixo("HabilitaJog(false)"), 0);
+    EXPECT_TRUE(m.tabuleiro.passarVez);
+    // Once the tile is back the label works.
+    JogadorPassa(m.j);
+    EXPECT_FALSE(m.tabuleiro.passarVez);
+    EXPECT_GE(m.ContaPrefixo("HabilitaJog(false)"), 1);
+}
+
 TEST_F(VezDoHumano, HisFourthPassInARowEndsTheHand) {
     m.j.Jog = Maos({"13", "24"});
     m.j.QtdPasses = 3;
