@@ -13,8 +13,10 @@ int16_t Digito(char c) { return static_cast<int16_t>(c - '0'); }
 struct Pontas {
     int16_t E, O;
 };
+bool E(const std::string& lado, char nome) { return lado.size() == 1 && lado[0] == nome; }
+
 Pontas PontasDe(const Jogo& j, const std::string& lado) {
-    return lado == "A" ? Pontas{j.PontaA, j.PontaB} : Pontas{j.PontaB, j.PontaA};
+    return E(lado, 'A') ? Pontas{j.PontaA, j.PontaB} : Pontas{j.PontaB, j.PontaA};
 }
 
 // N, the number the end shows after the play.
@@ -93,7 +95,7 @@ bool VaiFecharNaoNaturalCom(const Jogo& j, const Contagem& c, const std::string&
 
 int16_t RetornoCom(const Jogo& j, const Contagem& c, int16_t quem, int16_t qual, const std::string& lado) {
     if (!Computador(quem) || qual < 1 || qual > 7) return 0;
-    if (lado != "A" && lado != "B") return 0;
+    if (!E(lado, 'A') && !E(lado, 'B')) return 0;
     const std::string& pedra = j.MaoDe(quem)[qual];
     if (pedra.size() != 2) return 0;
     const int16_t a = Digito(pedra[0]), b = Digito(pedra[1]);
