@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -112,6 +114,19 @@ private:
     }
 };
 
+// A short message would make a box too narrow for its title between the window
+// manager's buttons; the box is made as wide as its title needs, as the
+// system's message boxes are.
+void LargoParaOTitulo(QMessageBox& caixa) {
+    auto* grade = qobject_cast<QGridLayout*>(caixa.layout());
+    if (!grade) return;
+    QFont fonte = caixa.font();
+    fonte.setBold(true);
+    const int largura = QFontMetrics(fonte).horizontalAdvance(caixa.windowTitle()) * 3 / 2 + 120;
+    grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0,
+                   1, grade->columnCount());
+}
+
 bool Mostra(const QString& texto, QWidget* pai, bool simNao) {
     const MensagemInterceptada m{TituloAplicacao(), TextoDesenhado(texto), simNao};
     if (auto& f = Interceptador()) return f(m);
@@ -133,6 +148,7 @@ bool Mostra(const QString& texto, QWidget* pai, bool simNao) {
     }
     // Plain buttons, as a message box has, whatever icons the desktop's theme offers.
     for (QAbstractButton* botao : caixa.buttons()) botao->setIcon(QIcon());
+    LargoParaOTitulo(caixa);
     return caixa.exec() == QMessageBox::Yes;
 }
 
