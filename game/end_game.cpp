@@ -7,10 +7,15 @@
 #include "game/jogo.h"
 #include "game/tabuleiro.h"
 
-bool EndGame(Jogo& j) {
+std::array<int16_t, 4> Classificacao(const Jogo& j) {
     std::array<int16_t, 4> ordem{0, 1, 2, 3};
     std::stable_sort(ordem.begin(), ordem.end(),
                      [&](int16_t a, int16_t b) { return j.Placar[a] > j.Placar[b]; });
+    return ordem;
+}
+
+bool EndGame(Jogo& j) {
+    const std::array<int16_t, 4> ordem = Classificacao(j);
     const int16_t vencedor = ordem[0];
     if (j.Placar[vencedor] < j.PontosLimit) return false;
 

@@ -1,6 +1,13 @@
 #pragma once
 // The end of a game, tested after every hand.
+#include <array>
+#include <cstdint>
+
 struct Jogo;
+
+// The four seats ranked by score, highest first and equal scores in seat
+// order; the first is the winner once his score reaches PontosLimit.
+std::array<int16_t, 4> Classificacao(const Jogo& j);
 
 // True when a score has reached PontosLimit: the end-of-game window has shown the
 // winner and the ranking and the user has closed it. False, with nothing done,

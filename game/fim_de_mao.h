@@ -20,6 +20,9 @@ bool Finaliza_Regra2(Jogo& j, int16_t quem);
 // The points of a going out under the first rule, priced from UltimaJogada (the
 // two end numbers before the last play, then the tile played): 1, 2 or 4.
 int16_t CalculaPontos(const std::string& ptas);
+// The kind of going out that CalculaPontos priced at pontos from UltimaJogada:
+// "Batida Simples", "Batida Carroção", "Batida Lá e Lô" or "Batida Cruzada".
+std::string Batida(int16_t pontos, const std::string& ultima);
 
 // ---- blocked hands (verifica_final.cpp) ----
 // VerificaFinal in team play: the partnership with fewer pips left wins.

@@ -23,7 +23,8 @@ void Revela(Jogo& j) {
     j.s.relogio->Bombeia();
 }
 
-// The kind of going out that CalculaPontos priced.
+}  // namespace
+
 std::string Batida(int16_t pontos, const std::string& ultima) {
     if (pontos == 4) return "Batida Cruzada";
     if (pontos == 1) return "Batida Simples";
@@ -31,8 +32,6 @@ std::string Batida(int16_t pontos, const std::string& ultima) {
     const bool dobrada = n >= 2 && ultima[n - 2] == ultima[n - 1];
     return dobrada ? "Batida Carroção" : "Batida Lá e Lô";
 }
-
-}  // namespace
 
 int16_t CalculaPontos(const std::string& ptas) {
     // Every play at an end records four characters; anything shorter prices as

@@ -85,6 +85,11 @@ struct Jogo {
     // picks): "Novo Jogo |" and the pile do nothing while it is set.
     bool Uninterruptible = false;
 
+    // Seat 0 is played by the computer players' logic as if it were a computer,
+    // and the turn chain never stops for the human. Never set in the game: a
+    // developer tool sets it to play whole hands headless.
+    bool ComputerPlaysSeatZero = false;
+
     // ---- services ----
     Servicos s;
 

@@ -25,7 +25,10 @@ int16_t NovaPonta(const std::string& pedra, int16_t E) {
     return Digito(pedra[0]) == E ? Digito(pedra[1]) : Digito(pedra[0]);
 }
 
-bool Computador(int16_t quem) { return quem >= 1 && quem <= 3; }
+// A seat whose own hand counts: the computers', and the human's when the
+// computers' logic plays him too (a developer tool's headless hands). The game
+// itself only asks for seats 1 to 3.
+bool Computador(int16_t quem) { return quem >= 0 && quem <= 3; }
 
 // What every candidate of one computer's turn reads, counted once for the
 // turn: for each number, the tiles holding it on the table and in his hand.
@@ -50,7 +53,8 @@ void Soma(std::array<int16_t, 10>& contagem, const std::string& pedra) {
     }
 }
 
-Contagem Conta(const Jogo& j, int16_t quem) {
+// The table alone; with a seat, his own hand as well.
+Contagem Conta(const Jogo& j, int16_t quem = -1) {
     Contagem c;
     for (int i = 1; i <= j.QtdMesa && i < static_cast<int>(j.Mesa.size()); ++i) Soma(c.naMesa, j.Mesa[i]);
     if (Computador(quem)) {
@@ -148,7 +152,7 @@ bool VaideixarPonta(const Jogo& j, int16_t quem, const std::string& pedra, const
 
 bool VaiFecharNaoNatural(const Jogo& j, const std::string& pedra, const std::string& lado) {
     (void)pedra;
-    return VaiFecharNaoNaturalCom(j, Conta(j, 0), lado);
+    return VaiFecharNaoNaturalCom(j, Conta(j), lado);
 }
 
 Jogada EscolhaJogada(const Jogo& j, int16_t quem) {
@@ -174,10 +178,12 @@ Jogada EscolhaJogada(const Jogo& j, int16_t quem) {
     return melhor;
 }
 
+bool SenaDuplaExigida(const Jogo& j) { return j.PrimeiraRodada || j.TipoInicio == 2; }
+
 int16_t EscolhaAbertura(const Jogo& j, int16_t quem) {
     if (!Computador(quem)) return 0;
     const Mao& mao = j.MaoDe(quem);
-    if (j.PrimeiraRodada || j.TipoInicio == 2) {
+    if (SenaDuplaExigida(j)) {
         for (int16_t qual = 1; qual <= 7; ++qual)
             if (mao[qual] == "66") return qual;
         // The opener always holds the 6:6 then; were it missing he would open

@@ -1,6 +1,8 @@
 #pragma once
 // How a computer player scores each possible play. Every function here only
-// reads the game state.
+// reads the game state. A seat quem is a computer (1..3); the human's seat 0
+// is scored the same way from his own hand, which only a developer tool asks
+// for when it has the computers' logic play him (Jogo::ComputerPlaysSeatZero).
 #include <cstdint>
 #include <string>
 
@@ -39,6 +41,10 @@ struct Jogada {
     std::string lado;
 };
 Jogada EscolhaJogada(const Jogo& j, int16_t quem);
+
+// The opening tile must be the "66": a game's first hand (or a re-dealt one),
+// or any hand under the 6:6 rule (TipoInicio 2).
+bool SenaDuplaExigida(const Jogo& j);
 
 // The slot a computer opens a hand with: the "66" when the opening must be it,
 // otherwise the highest TereiPintas, the lowest slot on a tie.

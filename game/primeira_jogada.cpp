@@ -19,7 +19,7 @@ void PrimeiraJogada(Jogo& j) {
         if (!j.PrimeiraRodada) j.QuemInicia = j.ProximoInicio;
         j.ProximoInicio = SeguinteNoRodizio(j.QuemInicia, j.SentidoHorario);
     }
-    if (j.QuemInicia >= 1 && j.QuemInicia <= 3) {
+    if (JogaComoComputador(j, j.QuemInicia)) {
         MacJoga(j, j.QuemInicia);
         return;
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Nome(int16_t quem) { return "mac" + std::to_string(quem); }
+std::string Nome(int16_t quem) { return quem == JOGADOR ? "jog" : "mac" + std::to_string(quem); }
 
 // One computer turn; false when the hand ended in it.
 bool UmaVez(Jogo& j, int16_t quem) {
@@ -26,7 +26,8 @@ bool UmaVez(Jogo& j, int16_t quem) {
     } else if (const Jogada jogada = EscolhaJogada(j, quem); jogada.qual > 0) {
         Lancar(j, Nome(quem), jogada.qual, jogada.lado);
     } else {
-        Pula(j, quem);
+        // Seat 0 passes as the human does, with no rack tile to hop.
+        if (quem != JOGADOR) Pula(j, quem);
         ++j.QtdPasses;
         j.NaoTem[quem] += std::to_string(j.PontaA) + std::to_string(j.PontaB);
         if (VerificaFinal(j)) return false;
@@ -36,20 +37,24 @@ bool UmaVez(Jogo& j, int16_t quem) {
 
 }  // namespace
 
+bool JogaComoComputador(const Jogo& j, int16_t quem) {
+    return (quem >= 1 && quem <= 3) || (quem == JOGADOR && j.ComputerPlaysSeatZero);
+}
+
 void MacJoga(Jogo& j, int16_t quem) {
+    if (!JogaComoComputador(j, quem)) return;
     // The chain is a loop rather than a call per turn; the order of turns,
     // the pauses and the pumps are the same.
-    while (quem >= 1 && quem <= 3) {
+    for (;;) {
         if (!UmaVez(j, quem)) return;
-        const bool outroComputador = j.SentidoHorario ? quem < 3 : quem > 1;
-        if (!outroComputador) break;
-        quem = static_cast<int16_t>(j.SentidoHorario ? quem + 1 : quem - 1);
+        const int16_t proximo = ProximoAssento(j, quem);
+        if (!JogaComoComputador(j, proximo)) break;
+        quem = proximo;
         j.s.relogio->Bombeia();
         j.s.relogio->Bombeia();
         j.s.relogio->Pausa(200);
         j.s.relogio->Bombeia();
     }
-    if (quem < 1 || quem > 3) return;
     // The turn reaches the human.
     Tabuleiro& t = *j.s.tabuleiro;
     j.Ocupado = false;

@@ -60,6 +60,11 @@ void Tabuleiro::LimpaMesa() {
     ++limpezas;
 }
 
+void Tabuleiro::ModeloMontao() {
+    ++modelosMontao;
+    if (aoNovaMao) aoNovaMao();
+}
+
 void Tabuleiro::CriaMontao(int16_t k) { montao.at(k) = {true, false, false, false, 0, 0}; }
 
 void Tabuleiro::PoeMontao(int16_t k, float left, float top) {
@@ -166,6 +171,7 @@ void Dialogos::MostraFimDeJogo(const std::string& v, const std::array<LinhaFimDe
     ++fimDeJogo;
     vencedor = v;
     linhas = l;
+    if (aoFimDeJogo) aoFimDeJogo();
 }
 
 void Aplica(Jogo& j, const Regras& regras) {

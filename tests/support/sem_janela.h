@@ -56,6 +56,10 @@ public:
     // Runs when the rack is locked for the computers' turns (HabilitaJog(false)):
     // between two moves, where a test can look at the whole game.
     std::function<void()> aoTravarRack;
+    // Runs as each deal begins (NovoJogo sets the pile's template), before the
+    // deal changes anything of the game: where the state the next hand starts
+    // from can be read.
+    std::function<void()> aoNovaMao;
 
     void ExibePlacar() override {}
     void MostraJogador(int16_t quem, const std::string& nome) override;
@@ -71,7 +75,7 @@ public:
     void MostraMacCostas(int16_t quem, int16_t i) override;
     void LimpaMesa() override;
     void EscondePrimeiraPedra() override { mesa[0].visivel = false; }
-    void ModeloMontao() override { ++modelosMontao; }
+    void ModeloMontao() override;
     void CriaMontao(int16_t k) override;
     void PoeMontao(int16_t k, float left, float top) override;
     void MostraMontao(int16_t k) override { montao.at(k).visivel = true; }
@@ -156,6 +160,8 @@ public:
     long fimDeJogo = 0;     // end-of-game windows shown
     std::string vencedor;   // the last end-of-game window's winner line
     std::array<LinhaFimDeJogo, 4> linhas{};
+    // Runs while the end-of-game window is open, its winner line and rows kept above.
+    std::function<void()> aoFimDeJogo;
     void MostraNovoJogo() override;
     void MostraFimDeJogo(const std::string& v, const std::array<LinhaFimDeJogo, 4>& l) override;
 
