@@ -14,6 +14,7 @@
 #include "game/novo_jogo.h"
 #include "game/pedras.h"
 #include "game/pontuacao.h"
+#include "game/textos.h"
 #include "json.h"
 #include "support/sem_janela.h"
 
@@ -49,8 +50,7 @@ struct Deal {
 const std::vector<std::string>& Conjunto() {
     static const std::vector<std::string> conjunto = [] {
         std::vector<std::string> c;
-        const std::string_view lista = LISTA_PEDRAS;
-        for (size_t i = 1; i + 2 < lista.size(); i += 3) c.emplace_back(lista.substr(i, 2));
+        for (int k = 1; k <= 28; ++k) c.push_back(PegaCampo(LISTA_PEDRAS, ",", k));
         return c;
     }();
     return conjunto;
