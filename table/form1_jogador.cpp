@@ -8,6 +8,7 @@
 #include "game/vez_jogador.h"
 #include "resources/arte.h"
 #include "table/bombeia.h"
+#include "table/figuras_pedra.h"
 #include "table/form1.h"
 #include "table/twips.h"
 
@@ -28,11 +29,6 @@ constexpr Lugar kArrasteCima[2] = {{70, 75}, {80, 95}};
 constexpr Lugar kArrasteBaixo[2] = {{70, 450}, {80, 485}};
 
 bool SlotValido(int idx) { return idx >= 1 && idx <= 7; }
-
-QPixmap MetadeEmPe(const Jogo& j, char digito) {
-    if (digito < '0' || digito > '6') return {};
-    return Figura(QStringLiteral("imgh"), j.BasePintas + (digito - '0'));
-}
 
 }  // namespace
 
@@ -68,9 +64,9 @@ void Form1::ExibeJog(int16_t idx) {
         PicJog[idx]->hide();
         return;
     }
-    PicJog[idx]->SetPicture(Figura(QStringLiteral("PedraHR"), j_.Pedrax == 0 ? 0 : 1));
-    imgjog1[idx]->SetPicture(MetadeEmPe(j_, t[0]));
-    ImgJog2[idx]->SetPicture(MetadeEmPe(j_, t.size() > 1 ? t[1] : ' '));
+    PicJog[idx]->SetPicture(Figura(QStringLiteral("PedraHR"), Estilo(j_)));
+    imgjog1[idx]->SetPicture(Metade(QStringLiteral("imgh"), j_, t[0]));
+    ImgJog2[idx]->SetPicture(Metade(QStringLiteral("imgh"), j_, t.size() > 1 ? t[1] : ' '));
     if (j_.Pedrax == 0 || j_.Pedrax == 1) {
         imgjog1[idx]->Move(kRackCima[j_.Pedrax].left, kRackCima[j_.Pedrax].top);
         ImgJog2[idx]->Move(kRackBaixo[j_.Pedrax].left, kRackBaixo[j_.Pedrax].top);
@@ -154,7 +150,7 @@ void Form1::PicMover_MouseDown(int Button, int, float X, float Y) {
     PegaX = X;
     PegaY = Y;
     LeftJog = int16_t(qual * 495 + 3810);
-    PicMover->SetPicture(Figura(QStringLiteral("ImgMove"), j_.Pedrax == 0 ? 0 : 1));
+    PicMover->SetPicture(Figura(QStringLiteral("ImgMove"), Estilo(j_)));
     PicMover->SetTop(j_.TopJog);
     PicMover->SetLeft(LeftJog);
     BombeiaEventos(j_);

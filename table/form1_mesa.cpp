@@ -4,20 +4,13 @@
 #include <QEvent>
 
 #include "resources/arte.h"
+#include "table/figuras_pedra.h"
 #include "table/form1.h"
 
 namespace {
 
-// Index of a per-style picture: anything but the ivory style draws coloured.
-int Estilo(const Jogo& j) { return j.Pedrax == 0 ? 0 : 1; }
-
 Retangulo Geometria(const CaixaFigura* c) {
     return {float(c->Left()), float(c->Top()), float(c->Width()), float(c->Height())};
-}
-
-QPixmap Metade(const QString& modelo, const Jogo& j, char digito) {
-    if (digito < '0' || digito > '6') return {};
-    return Figura(modelo, j.BasePintas + (digito - '0'));
 }
 
 bool SlotValido(int i) { return i >= 1 && i <= 7; }

@@ -2,14 +2,8 @@
 // prompt; clearing the table of a hand's tiles.
 #include "game/escolha.h"
 #include "resources/arte.h"
+#include "table/figuras_pedra.h"
 #include "table/form1.h"
-
-namespace {
-
-// Any style other than the two drawn reads as the coloured one.
-int Estilo(const Jogo& j) { return j.Pedrax == 0 ? 0 : 1; }
-
-}  // namespace
 
 void Form1::ModeloMontao() { ImgMontao[0]->SetPicture(Figura(QStringLiteral("ImgMontaoX"), Estilo(j_))); }
 

@@ -5,11 +5,10 @@
 #include "game/pedras.h"
 #include "resources/arte.h"
 #include "shell/frm_opc.h"
+#include "table/figuras_pedra.h"
 #include "table/form1.h"
 
 namespace {
-
-int Estilo(const Jogo& j) { return j.Pedrax == 0 ? 0 : 1; }
 
 bool MesmaFigura(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.cacheKey() == b.cacheKey(); }
 
@@ -19,10 +18,8 @@ bool MesmaFigura(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.c
 void RedesenhaMetade(std::map<int, CaixaFigura*>& metades, int i, const QString& modelo, const Jogo& j,
                      const std::string& codigo, size_t digito) {
     auto metade = metades.find(i);
-    if (metade == metades.end() || !metade->second || digito >= codigo.size()) return;
-    const char c = codigo[digito];
-    if (c < '0' || c > '6') return;
-    metade->second->SetPicture(Figura(modelo, j.BasePintas + (c - '0')));
+    if (metade == metades.end() || !metade->second || digito >= codigo.size() || !EhPinta(codigo[digito])) return;
+    metade->second->SetPicture(Metade(modelo, j, codigo[digito]));
 }
 
 }  // namespace

@@ -2,20 +2,8 @@
 // time-out and blink, and the end-of-hand reveal of the computers' tiles.
 #include "resources/arte.h"
 #include "table/bombeia.h"
+#include "table/figuras_pedra.h"
 #include "table/form1.h"
-
-namespace {
-
-// Index of a per-style picture: anything but the ivory style draws coloured.
-int Estilo(const Jogo& j) { return j.Pedrax == 0 ? 0 : 1; }
-
-// The picture of one pip half, or none for a character that is not a pip count.
-QPixmap Metade(const QString& modelo, const Jogo& j, char digito) {
-    if (digito < '0' || digito > '6') return {};
-    return Figura(modelo, j.BasePintas + (digito - '0'));
-}
-
-}  // namespace
 
 void Form1::ConectaPlacar() {
     QObject::connect(&TimerMsg, &QTimer::timeout, this, [this] { TimerMsg_Timer(); });
