@@ -78,7 +78,7 @@ void Form1::RedesenhaEstilo() {
         CaixaFigura* caixa = it->second;
         const std::string& codigo = j_.Mesa[i == 0 ? 1 : i];
         const bool emPe = caixa->Height() > caixa->Width();
-        caixa->SetPicture(Figura(emPe ? QStringLiteral("ImgFrenteH") : QStringLiteral("ImgFrenteW"), estilo));
+        FrenteMesa(int16_t(i), emPe);
         const QString modelo = emPe ? QStringLiteral("imgh") : QStringLiteral("ImgW");
         RedesenhaMetade(ImgMatrisH1, i, modelo, j_, codigo, 0);
         RedesenhaMetade(ImgMatrisH2, i, modelo, j_, codigo, 1);
