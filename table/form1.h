@@ -169,6 +169,8 @@ private:
     void ConectaJogador();   // the rack's and the floating copy's mouse handlers
     std::array<CaixaFigura*, 8>& RackMac(int quem);
     QPixmap CostasMac(int quem) const;
+    // The back of a computer's tile lifted from his rack to fly to the table.
+    QPixmap CostasMesa(int quem) const;
     void Reordena(int16_t destino);
 
     Jogo& j_;

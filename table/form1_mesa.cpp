@@ -74,7 +74,7 @@ void Form1::MostraCaixaMesa(int16_t idx) {
 void Form1::LevantaMac(int16_t quem, int16_t qual) {
     if (quem < 1 || quem > 3 || !SlotValido(qual)) return;
     CaixaFigura* img = RackMac(quem)[qual];
-    PicMove->SetPicture(Figura(quem == 2 ? QStringLiteral("ImgCostasH") : QStringLiteral("ImgCostasW"), Estilo(j_)));
+    PicMove->SetPicture(CostasMesa(quem));
     PicMove->SetTop(img->Top());
     PicMove->SetLeft(img->Left());
     PicMove->show();
@@ -117,8 +117,7 @@ void Form1::PassaVisibilidadeMac(int16_t quem, int16_t i) {
 
 void Form1::CostasMesaMac(int16_t quem, int16_t i) {
     if (quem < 1 || quem > 3 || !SlotValido(i)) return;
-    RackMac(quem)[i]->SetPicture(
-        Figura(quem == 2 ? QStringLiteral("ImgCostasH") : QStringLiteral("ImgCostasW"), Estilo(j_)));
+    RackMac(quem)[i]->SetPicture(CostasMesa(quem));
 }
 
 void Form1::Repinta() {

@@ -64,11 +64,9 @@ void Form1::RedesenhaEstilo() {
                             MesmaFigura(img->Picture(), Figura(QStringLiteral("ImgCostasH"), 1));
         img->SetPicture(Figura(voando ? QStringLiteral("ImgCostasH") : QStringLiteral("ImgMontaoX"), estilo));
     }
-    // So does a computer's tile in flight.
-    if (!PicMove->isHidden())
-        PicMove->SetPicture(Figura(PicMove->Width() > PicMove->Height() ? QStringLiteral("ImgCostasW")
-                                                                        : QStringLiteral("ImgCostasH"),
-                                   estilo));
+    // So does a computer's tile in flight. Whose it is shows in its shape: only
+    // the top seat's back stands up.
+    if (!PicMove->isHidden()) PicMove->SetPicture(CostasMesa(PicMove->Width() > PicMove->Height() ? 1 : 2));
 
     // The table: box 0 holds the opening tile, box i (2 on) the i-th tile laid.
     const int qtdMesa = std::clamp<int>(j_.QtdMesa, 0, 28);

@@ -20,6 +20,10 @@ QPixmap Form1::CostasMac(int quem) const {
     return Figura(quem == 2 ? QStringLiteral("PedraH") : QStringLiteral("PedraW"), Estilo(j_));
 }
 
+QPixmap Form1::CostasMesa(int quem) const {
+    return Figura(quem == 2 ? QStringLiteral("ImgCostasH") : QStringLiteral("ImgCostasW"), Estilo(j_));
+}
+
 void Form1::ExibeMac(int16_t quem) {
     if (quem < 1 || quem > 3) return;
     const Mao& mao = j_.MaoDe(quem);
