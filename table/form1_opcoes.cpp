@@ -41,15 +41,11 @@ void Form1::Label1_Click() {
 
 void Form1::RedesenhaEstilo() {
     for (int16_t i = 1; i <= 7; ++i) ExibeJog(i);
-    for (int16_t quem = 1; quem <= 3; ++quem) {
-        ExibeMac(quem);
-        // The empty slots' images too: the tile a computer is playing has left
-        // his hand before it lifts, and its image shows again when his rack
-        // closes the gap.
-        const Mao& mao = j_.MaoDe(quem);
-        for (int16_t i = 1; i <= 7; ++i)
-            if (mao[i].empty()) RackMac(quem)[i]->SetPicture(CostasMac(quem));
-    }
+    // Every slot of the computers' racks, the empty ones too: the tile a computer
+    // is playing has left his hand before it lifts, and its image shows again
+    // when his rack closes the gap.
+    for (int quem = 1; quem <= 3; ++quem)
+        for (int i = 1; i <= 7; ++i) RackMac(quem)[i]->SetPicture(CostasMac(quem));
 
     // From here on a control that does not exist is passed over.
     const int estilo = Estilo(j_);
