@@ -6,16 +6,12 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <cmath>
 
 #include "platform/fonts.h"
-
-namespace {
-int Pixels(int twips) { return static_cast<int>(std::nearbyint(twips / 15.0)); }
-}  // namespace
+#include "table/twips.h"
 
 QRect EmTwips(int left, int top, int width, int height) {
-    return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+    return QRect(TwipsParaPixels(left), TwipsParaPixels(top), TwipsParaPixels(width), TwipsParaPixels(height));
 }
 
 QFont FontePadrao() { return FonteVB(QStringLiteral("MS Sans Serif"), 8.25); }
@@ -90,7 +86,7 @@ QLabel* RotuloAoTexto(QWidget* pai, int left, int top, const QString& texto) {
     r->setTextFormat(Qt::PlainText);
     r->setFont(FontePadrao());
     r->setText(texto);
-    r->move(Pixels(left), Pixels(top));
+    r->move(TwipsParaPixels(left), TwipsParaPixels(top));
     r->resize(r->sizeHint());
     CorDaJanela(r);
     return r;
