@@ -15,9 +15,9 @@
 #include "platform/fonts.h"
 #include "platform/program_exit.h"
 #include "platform/window_drag.h"
-#include "resources/arte.h"
 #include "shell/caixa_texto.h"
 #include "shell/frm_regra.h"
+#include "shell/fundo.h"
 #include "shell/registro.h"
 #include "shell/rotulo_clicavel.h"
 
@@ -323,11 +323,7 @@ bool FrmNovoJogo::event(QEvent* e) {
 
 void FrmNovoJogo::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QPixmap fundo = Figura(QStringLiteral("novojogo"));
-    if (fundo.isNull())
-        p.fillRect(rect(), QColor(32, 40, 52));
-    else
-        p.drawPixmap(0, 0, fundo);
+    PintaFundo(p, *this, QStringLiteral("novojogo"));
     p.setPen(kCorTexto);
     p.drawLine(405 / 15, 1380 / 15, 6600 / 15, 1380 / 15);
     p.drawLine(405 / 15, 2010 / 15, 6600 / 15, 2010 / 15);
