@@ -131,8 +131,9 @@ void FrmRegra::Form_Load() {
     const int tipoRegra = j_.TipoRegra == 2 ? 2 : 1;
     const int tipoInicio = j_.TipoInicio >= 1 && j_.TipoInicio <= 3 ? j_.TipoInicio : 1;
     Option1[tipoJogo]->setChecked(true);
+    // No scoring option is checked yet, so checking one runs Option2_Click,
+    // which shows that rule's points group and fills the points boxes.
     Option2[tipoRegra]->setChecked(true);
-    Option2_Click(tipoRegra);
     Option3[tipoInicio]->setChecked(true);
     Check1->setChecked(j_.FecharSoNoNatural);
     Option4[j_.SentidoHorario ? 0 : 1]->setChecked(true);
