@@ -18,8 +18,6 @@
 
 namespace {
 
-const QColor kAzulMarinho(0, 0, 128);
-
 // A few tiles of the style as the table lays them, on a piece of the table's
 // baize: a lying tile, a double across the line and another lying tile.
 QPixmap PreviaDoEstilo(int estilo, QSize tamanho) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QColor kAzulMarinho(0, 0, 128);
-
 // The number a spinner's box begins with; a box that holds none counts as 0.
 int NumeroDaCaixa(const QLineEdit* caixa) {
     return ConverteNumero(caixa->text().toStdString()).value_or(0);

@@ -18,6 +18,9 @@ QRect EmTwips(int left, int top, int width, int height);
 
 QFont FontePadrao();
 
+// The navy of the frames' captions.
+inline const QColor kAzulMarinho(0, 0, 128);
+
 // A frame whose caption takes the colour given; the controls inside keep the
 // ordinary text colour.
 QGroupBox* Moldura(QWidget* pai, const QRect& lugar, const QString& titulo, const QColor& corTitulo = Qt::black);
