@@ -1,8 +1,10 @@
 // The splash: the version, the two seconds through the game's clock, the work
 // done while it shows, and that nothing closes it early.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <thread>
 
 #include "shell/frm_splash.h"
@@ -61,26 +63,41 @@ private slots:
     }
 
     // The table's controls are built while the splash shows: after it is drawn
-    // and pumped once, and their time counts toward the two seconds.
+    // and pumped once, and their time counts toward the two seconds, which run
+    // from its first paint. Whatever the machine's speed, the time the splash
+    // takes off lies between the work's own time and all the time since exec(),
+    // so the pause is bounded on both sides without timing the test itself.
     void trabalhoDuranteOSplash() {
         RelogioContado relogio;
         FrmSplash s(relogio);
         bool visivel = false;
         int bombeadasAntes = -1;
         size_t pausasAntes = 99;
+        qint64 trabalho = -1;
         s.Enquanto = [&] {
+            QElapsedTimer t;
+            t.start();
             visivel = s.isVisible();
             bombeadasAntes = relogio.bombeadas;
             pausasAntes = relogio.duracoes.size();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            trabalho = t.elapsed();
         };
+        // A splash made a while before it shows: that while must not count.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QElapsedTimer desdeOExec;
+        desdeOExec.start();
         s.exec();
+        const qint64 tudo = desdeOExec.elapsed();
         QVERIFY(visivel);
         QCOMPARE(bombeadasAntes, 1);
         QCOMPARE(pausasAntes, size_t(0));
         QCOMPARE(relogio.duracoes.size(), size_t(1));
-        QVERIFY2(relogio.duracoes[0] <= 1700 && relogio.duracoes[0] >= 1200,
-                 qPrintable(QString::number(relogio.duracoes[0])));
+        const qint64 pausa = relogio.duracoes[0];
+        const QString medidas = QString("pause %1 ms, work %2 ms, since exec %3 ms").arg(pausa).arg(trabalho).arg(tudo);
+        QVERIFY2(trabalho >= 300, qPrintable(medidas));
+        QVERIFY2(pausa <= std::max<qint64>(0, 2000 - trabalho), qPrintable(medidas));
+        QVERIFY2(pausa >= std::max<qint64>(0, 2000 - tudo), qPrintable(medidas));
     }
 
     // Escape and the window manager's close do not cut the two seconds short.
