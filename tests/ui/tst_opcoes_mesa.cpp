@@ -20,6 +20,7 @@
 #include "shell/caixa_texto.h"
 #include "shell/frm_opc.h"
 #include "support/config_temporaria.h"
+#include "support/quando_abrir.h"
 #include "support/servicos_falsos.h"
 #include "table/form1.h"
 
@@ -51,22 +52,9 @@ public:
 
 class DialogosJogar : public Dialogos {};
 
-// Answers the options window once it is the active modal window.
-void RespondeOpcoes(std::function<void(FrmOpc&)> resposta) {
-    auto* vigia = new QTimer;
-    QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, resposta] {
-        auto* f = qobject_cast<FrmOpc*>(QApplication::activeModalWidget());
-        if (!f) return;
-        vigia->stop();
-        vigia->deleteLater();
-        resposta(*f);
-    });
-    vigia->start(5);
-}
-
-void EscolheColoridasEOk(FrmOpc& f) {
-    f.Option1[1]->click();
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+void EscolheColoridasEOk(FrmOpc* f) {
+    f->Option1[1]->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
 }
 
 // A left click queued for the widget, dispatched by the next pump.
@@ -420,7 +408,7 @@ private slots:
         Mesa m(0);
         m.j.Mac1 = {"", "01", "02", "66", "11", "12", "13", "14", ""};
         for (int16_t i = 1; i <= 7; ++i) m.f().MostraMacCostas(1, i);
-        RespondeOpcoes(EscolheColoridasEOk);
+        QuandoAbrir<FrmOpc>(EscolheColoridasEOk);
         m.relogio.quando = m.relogio.bombeadas + bombeio;
         m.relogio.acao = [&] {
             QCOMPARE(!m.f().PicMove->isHidden(), emVoo);
@@ -480,12 +468,12 @@ private slots:
         som.aoTocar = [&] { copiaVisivelNoSom = !m.f().PicMover->isHidden(); };
         m.j.s.som = &som;
         bool abriu = false;
-        RespondeOpcoes([&](FrmOpc& f) {
+        QuandoAbrir<FrmOpc>([&](FrmOpc* f) {
             abriu = true;
-            f.Text1[1]->selectAll();
-            QTest::keyClicks(f.Text1[1], "Rui");
-            f.HScroll1->setValue(25);
-            QTest::mouseClick(ok ? f.Command1 : f.Command2, Qt::LeftButton);
+            f->Text1[1]->selectAll();
+            QTest::keyClicks(f->Text1[1], "Rui");
+            f->HScroll1->setValue(25);
+            QTest::mouseClick(ok ? f->Command1 : f->Command2, Qt::LeftButton);
         });
         QTest::mouseClick(m.f().Label1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(abriu);
@@ -500,9 +488,9 @@ private slots:
         Mesa m(0);
         m.j.Jog[1] = "12";
         m.f().ExibeJog(1);
-        RespondeOpcoes([](FrmOpc& f) {
-            f.Text1[2]->selectAll();
-            QTest::keyClicks(f.Text1[2], "Lia");
+        QuandoAbrir<FrmOpc>([](FrmOpc* f) {
+            f->Text1[2]->selectAll();
+            QTest::keyClicks(f->Text1[2], "Lia");
             EscolheColoridasEOk(f);
         });
         m.f().Label1_Click();
@@ -523,9 +511,9 @@ private slots:
         const int vooNormal = m.relogio.bombeadas - antes;
 
         bool abriu = false;
-        RespondeOpcoes([&](FrmOpc& f) {
+        QuandoAbrir<FrmOpc>([&](FrmOpc* f) {
             abriu = true;
-            f.HScroll1->setValue(f.HScroll1->maximum());   // the fastest
+            f->HScroll1->setValue(f->HScroll1->maximum());   // the fastest
             EscolheColoridasEOk(f);
         });
         antes = m.relogio.bombeadas;
@@ -552,9 +540,9 @@ private slots:
         VezDoHumano(m);
         Solta(m, 5000, 7800);   // below the play area
         bool abriu = false;
-        RespondeOpcoes([&](FrmOpc& f) {
+        QuandoAbrir<FrmOpc>([&](FrmOpc* f) {
             abriu = true;
-            f.HScroll1->setValue(f.HScroll1->maximum());
+            f->HScroll1->setValue(f->HScroll1->maximum());
             EscolheColoridasEOk(f);
         });
         const int antes = m.relogio.bombeadas;
@@ -580,7 +568,7 @@ private slots:
         VezDoHumano(m);
         Solta(m, 5000, 4000);
         bool abriu = false;
-        RespondeOpcoes([&](FrmOpc& f) {
+        QuandoAbrir<FrmOpc>([&](FrmOpc* f) {
             abriu = true;
             EscolheColoridasEOk(f);
         });

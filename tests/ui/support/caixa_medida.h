@@ -6,22 +6,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <functional>
 
+#include "quando_abrir.h"
+
 // Once the next modal message box is open, hands it to `faz` (which answers it).
-inline void QuandoAbrirCaixa(std::function<void(QMessageBox*)> faz) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, faz = std::move(faz)] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caixa) return;
-        timer->stop();
-        timer->deleteLater();
-        faz(caixa);
-    });
-    timer->start();
-}
+inline void QuandoAbrirCaixa(std::function<void(QMessageBox*)> faz) { QuandoAbrir<QMessageBox>(std::move(faz)); }
 
 struct CaixaMedida {
     bool aberta = false;
