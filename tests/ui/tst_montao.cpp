@@ -6,6 +6,7 @@
 #include "game/jogo.h"
 #include "game/montao.h"
 #include "game/novo_jogo.h"
+#include "support/mesa_de_teste.h"
 #include "support/servicos_falsos.h"
 #include "table/form1.h"
 
@@ -36,16 +37,6 @@ public:
     }
 };
 
-// A left click queued for the widget, dispatched by the next pump.
-void PostaClique(QWidget* w) {
-    const QPointF p(5, 5);
-    const QPointF g = w->mapToGlobal(p);
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
-}
-
 QPointF EmTwips(const CaixaFigura* w) { return QPointF(w->Left(), w->Top()); }
 
 }  // namespace
@@ -55,30 +46,12 @@ class TstMontao : public QObject {
 
     QTemporaryDir config_;
 
-    struct Mesa {
-        Jogo j;
-        RelogioContado relogio;
-        SomGravado som;
-        AleatorioVB aleatorio{2024};
-        DialogosJogar dialogos;
-        std::unique_ptr<Form1> form;
-
-        explicit Mesa(int16_t quemInicia = NINGUEM) {
-            j.s.relogio = &relogio;
-            j.s.som = &som;
-            j.s.aleatorio = &aleatorio;
-            j.s.dialogos = &dialogos;
-            j.Veloc = 15;
-            j.TocarSom = true;
-            j.SentidoHorario = true;
-            j.TipoInicio = 1;
-            j.TopJog = 8010;
-            form = std::make_unique<Form1>(j);
-            j.s.tabuleiro = form.get();
+    // The table at a new game's first deal, the pile laid.
+    struct Mesa : MesaDeTeste<RelogioContado, DialogosJogar> {
+        explicit Mesa(int16_t quemInicia = NINGUEM) : MesaDeTeste(2024) {
             j.QuemInicia = quemInicia;
             NovoJogo(j);
         }
-        Form1& f() { return *form; }
         int Clicaveis() {
             int n = 0;
             for (int k = 1; k <= 28; ++k) n += Clicavel(k) ? 1 : 0;

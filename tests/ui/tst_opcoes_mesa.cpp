@@ -20,6 +20,7 @@
 #include "shell/caixa_texto.h"
 #include "shell/frm_opc.h"
 #include "support/config_temporaria.h"
+#include "support/mesa_de_teste.h"
 #include "support/quando_abrir.h"
 #include "support/servicos_falsos.h"
 #include "table/form1.h"
@@ -50,21 +51,9 @@ public:
     }
 };
 
-class DialogosJogar : public Dialogos {};
-
 void EscolheColoridasEOk(FrmOpc* f) {
     f->Option1[1]->click();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-}
-
-// A left click queued for the widget, dispatched by the next pump.
-void PostaClique(QWidget* w) {
-    const QPointF p(5, 5);
-    const QPointF g = w->mapToGlobal(p);
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
 }
 
 }  // namespace
@@ -74,35 +63,9 @@ class TstOpcoesMesa : public QObject {
 
     std::unique_ptr<ConfigTemporaria> config_;
 
-    // The table with the game's services, in a style, before any deal.
-    struct Mesa {
-        Jogo j;
-        RelogioComAcao relogio;
-        SomGravado som;
-        AleatorioVB aleatorio{77};
-        DialogosJogar dialogos;
-        std::unique_ptr<Form1> form;
-
-        explicit Mesa(int pedrax) {
-            j.s.relogio = &relogio;
-            j.s.som = &som;
-            j.s.aleatorio = &aleatorio;
-            j.s.dialogos = &dialogos;
-            j.Veloc = 15;
-            j.TocarSom = true;
-            j.SentidoHorario = true;
-            j.TipoInicio = 1;
-            j.TopJog = 8010;
-            j.Nomes = {"Ana", "Tavio", "Nerla", "Osmo"};
-            Estilo(pedrax);
-            form = std::make_unique<Form1>(j);
-            j.s.tabuleiro = form.get();
-        }
-        Form1& f() { return *form; }
-        void Estilo(int pedrax) {
-            j.Pedrax = int16_t(pedrax);
-            j.BasePintas = pedrax == 0 ? 0 : 7;
-        }
+    // The table in a style, before any deal; the new-game window would answer "Jogar".
+    struct Mesa : MesaDeTeste<RelogioComAcao> {
+        explicit Mesa(int pedrax) : MesaDeTeste(77, pedrax) { j.Nomes = {"Ana", "Tavio", "Nerla", "Osmo"}; }
         // A new game's first deal: the pile is laid and the human picks first.
         void Distribui() {
             j.QuemInicia = NINGUEM;
