@@ -5,14 +5,11 @@
 
 #include "game/jogo.h"
 #include "resources/arte.h"
+#include "support/mesma_figura.h"
 #include "support/servicos_falsos.h"
 #include "table/form1.h"
 
 namespace {
-
-bool MesmaFigura(const QPixmap& a, const QPixmap& b) {
-    return !a.isNull() && a.toImage() == b.toImage();
-}
 
 QPointF Lugar(const CaixaFigura* c) { return QPointF(c->Left(), c->Top()); }
 

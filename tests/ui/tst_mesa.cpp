@@ -8,12 +8,11 @@
 #include "game/jogo.h"
 #include "game/linha.h"
 #include "resources/arte.h"
+#include "support/mesma_figura.h"
 #include "support/servicos_falsos.h"
 #include "table/form1.h"
 
 namespace {
-
-bool MesmaFigura(const QPixmap& a, const QPixmap& b) { return !a.isNull() && a.toImage() == b.toImage(); }
 
 int Px(double twips) { return int(std::nearbyint(twips / 15.0)); }
 

@@ -4,6 +4,7 @@
 
 #include "game/jogo.h"
 #include "resources/arte.h"
+#include "support/mesma_figura.h"
 #include "support/servicos_falsos.h"
 #include "table/form1.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 QRect Twips(const CaixaFigura* c) {
     return QRect(int(c->Left()), int(c->Top()), int(c->Width()), int(c->Height()));
-}
-
-bool MesmaFigura(const QPixmap& a, const QPixmap& b) {
-    return !a.isNull() && a.toImage() == b.toImage();
 }
 
 }  // namespace
