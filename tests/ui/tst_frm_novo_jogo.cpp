@@ -2,7 +2,6 @@
 // brought into range), its keys and buttons, and what it stores.
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "game/jogo.h"
@@ -11,6 +10,7 @@
 #include "shell/frm_novo_jogo.h"
 #include "shell/registro.h"
 #include "shell/rotulo_clicavel.h"
+#include "support/config_temporaria.h"
 
 namespace {
 
@@ -30,17 +30,13 @@ std::string Le(const std::string& chave, const std::string& nome) {
 class TstFrmNovoJogo : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> pasta_;
+    std::unique_ptr<ConfigTemporaria> config_;
     Jogo j_;
 
 private slots:
     void init() {
-        pasta_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(pasta_->isValid());
-        QDir(pasta_->path()).mkpath("maquina");
-        QDir(pasta_->path()).mkpath("usuario");
-        qputenv("XDG_CONFIG_DIRS", (pasta_->path() + "/maquina").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (pasta_->path() + "/usuario").toUtf8());
+        config_ = std::make_unique<ConfigTemporaria>();
+        QVERIFY(config_->pasta.isValid());
         j_ = Jogo{};
         FrmNovoJogo::JanelaRegras() = nullptr;
     }
