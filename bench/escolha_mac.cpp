@@ -81,7 +81,7 @@ std::map<int, std::pair<Jogo, int16_t>> Momentos() {
             } else {
                 ++j.QtdPasses;
             }
-            quem = ProximoAssento(j, quem);
+            quem = ProximoAssento(quem, j.SentidoHorario);
         }
     }
     return momentos;

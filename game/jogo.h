@@ -18,6 +18,13 @@ using Mao = std::array<std::string, 9>;
 inline constexpr int JOGADOR = 0;  // the human, bottom
 inline constexpr int NINGUEM = 5;  // only in QuemInicia: no opener decided yet
 
+// The seat after quem (0..3) in the playing direction: clockwise 0, 1, 2, 3,
+// anticlockwise 0, 3, 2, 1. The human counts as a seat like the others.
+inline int16_t ProximoAssento(int16_t quem, bool SentidoHorario) {
+    if (SentidoHorario) return quem >= 3 ? 0 : static_cast<int16_t>(quem + 1);
+    return quem <= 0 ? 3 : static_cast<int16_t>(quem - 1);
+}
+
 // The 28 tile codes, smaller digit first, between commas.
 inline constexpr const char* LISTA_PEDRAS =
     ",00,01,02,03,04,05,06,11,12,13,14,15,16,22,23,24,25,26,33,34,35,36,44,45,46,55,56,66,";

@@ -63,7 +63,7 @@ std::array<int16_t, 5> OrdemDeEscolha(int16_t QuemInicia, bool SentidoHorario) {
     int16_t p = QuemInicia == NINGUEM ? JOGADOR : QuemInicia;
     for (int i = 1; i <= 4; ++i) {
         ordem[i] = p;
-        p = static_cast<int16_t>(SentidoHorario ? (p + 1) % 4 : (p + 3) % 4);
+        p = ProximoAssento(p, SentidoHorario);
     }
     return ordem;
 }

@@ -121,11 +121,6 @@ int16_t RetornoCom(const Jogo& j, const Contagem& c, int16_t quem, int16_t qual,
 
 }  // namespace
 
-int16_t ProximoAssento(const Jogo& j, int16_t quem) {
-    if (j.SentidoHorario) return quem == 3 ? 0 : static_cast<int16_t>(quem + 1);
-    return quem == 0 ? 3 : static_cast<int16_t>(quem - 1);
-}
-
 int16_t Retorno(const Jogo& j, int16_t quem, int16_t qual, const std::string& lado) {
     return RetornoCom(j, Conta(j, quem), quem, qual, lado);
 }
@@ -136,7 +131,7 @@ int16_t TereiPintas(const Jogo& j, int16_t quem, int16_t qual) {
 
 int16_t OProximoNaoTem(const Jogo& j, int16_t quem, const std::string& pedra, const std::string& lado) {
     if (quem < 0 || quem > 3) return 0;
-    const std::string& naoTem = j.NaoTem[ProximoAssento(j, quem)];
+    const std::string& naoTem = j.NaoTem[ProximoAssento(quem, j.SentidoHorario)];
     if (naoTem.empty()) return 0;
     const Pontas p = PontasDe(j, lado);
     const int16_t N = NovaPonta(pedra, p.E);

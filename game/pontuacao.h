@@ -8,10 +8,6 @@
 
 struct Jogo;
 
-// The seat after quem (0..3) in the playing direction: clockwise 0, 1, 2, 3,
-// anticlockwise 0, 3, 2, 1. The human counts as a seat like the others.
-int16_t ProximoAssento(const Jogo& j, int16_t quem);
-
 // The score (0..15) of computer quem (1..3) laying the tile of slot qual at
 // end lado ("A" or "B"); 0 when it does not fit, and a 0 is never played.
 int16_t Retorno(const Jogo& j, int16_t quem, int16_t qual, const std::string& lado);

@@ -4,11 +4,6 @@
 #include "game/tabuleiro.h"
 #include "game/vez_mac.h"
 
-int16_t SeguinteNoRodizio(int16_t quem, bool SentidoHorario) {
-    if (SentidoHorario) return quem >= 3 ? 0 : static_cast<int16_t>(quem + 1);
-    return quem <= 0 ? 3 : static_cast<int16_t>(quem - 1);
-}
-
 void PrimeiraJogada(Jogo& j) {
     Tabuleiro& t = *j.s.tabuleiro;
     t.DestroiMontao();
@@ -17,7 +12,7 @@ void PrimeiraJogada(Jogo& j) {
         // A game's first hand (or a re-dealt one) is opened by the 6:6's holder;
         // the rotation goes on from him.
         if (!j.PrimeiraRodada) j.QuemInicia = j.ProximoInicio;
-        j.ProximoInicio = SeguinteNoRodizio(j.QuemInicia, j.SentidoHorario);
+        j.ProximoInicio = ProximoAssento(j.QuemInicia, j.SentidoHorario);
     }
     if (JogaComoComputador(j, j.QuemInicia)) {
         MacJoga(j, j.QuemInicia);

@@ -4,10 +4,6 @@
 
 struct Jogo;
 
-// The seat after quem in the playing direction of the rotation rule:
-// clockwise quem + 1 (0 after 3), anticlockwise quem - 1 (3 after 0).
-int16_t SeguinteNoRodizio(int16_t quem, bool SentidoHorario);
-
 // The pile goes, "Novo Jogo |" comes alive, the rotation rule (TipoInicio 3)
 // moves the opener after a game's first hand, and the opener gets the first
 // move: the human's rack comes alive, or the computer opens and the computers

@@ -47,7 +47,7 @@ void MacJoga(Jogo& j, int16_t quem) {
     // the pauses and the pumps are the same.
     for (;;) {
         if (!UmaVez(j, quem)) return;
-        const int16_t proximo = ProximoAssento(j, quem);
+        const int16_t proximo = ProximoAssento(quem, j.SentidoHorario);
         if (!JogaComoComputador(j, proximo)) break;
         quem = proximo;
         j.s.relogio->Bombeia();

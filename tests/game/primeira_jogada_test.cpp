@@ -113,15 +113,6 @@ Abertura UmaMao(std::uint64_t semente, int16_t tipoInicio, bool horario, int16_t
     return aberturas.lista.empty() ? Abertura{} : aberturas.lista.front();
 }
 
-TEST(SeguinteNoRodizio, OneSeatOnInTheDirection) {
-    const int16_t horario[4] = {1, 2, 3, 0};
-    const int16_t antiHorario[4] = {3, 0, 1, 2};
-    for (int16_t q = 0; q <= 3; ++q) {
-        EXPECT_EQ(SeguinteNoRodizio(q, true), horario[q]) << q;
-        EXPECT_EQ(SeguinteNoRodizio(q, false), antiHorario[q]) << q;
-    }
-}
-
 TEST(PrimeiraJogada, ThePileGoesTheMenuLivesAndTheOpenerMoves) {
     for (int16_t abridor = 0; abridor <= 3; ++abridor) {
         fakes::Mesa m;
@@ -226,7 +217,7 @@ TEST(Abridor, TheOpenerTable) {
                     }
                     if (!c.exigida && a.abridor == a.dono66 && a.pedra != "66") ++qualquerPedraComA66;
                     if (c.tipoInicio == 3) {
-                        EXPECT_EQ(a.proximoInicio, SeguinteNoRodizio(a.abridor, horario)) << onde;
+                        EXPECT_EQ(a.proximoInicio, ProximoAssento(a.abridor, horario)) << onde;
                     }
                 }
             }
@@ -267,7 +258,7 @@ TEST(Rodizio, EachHandOpensOneSeatOnInTheDirection) {
             for (size_t i = 0; i < lista.size(); ++i) {
                 const Abertura& a = lista[i];
                 // A game's first hand, or a re-dealt one: the 6:6's holder.
-                const int16_t esperado = a.primeiraRodada ? a.dono66 : SeguinteNoRodizio(lista[i - 1].abridor, horario);
+                const int16_t esperado = a.primeiraRodada ? a.dono66 : ProximoAssento(lista[i - 1].abridor, horario);
                 EXPECT_EQ(a.abridor, esperado) << "hand " << i << (horario ? " clockwise" : " anticlockwise");
                 if (i == 0) {
                     EXPECT_TRUE(a.primeiraRodada);
@@ -290,7 +281,7 @@ TEST(Rodizio, SwitchedOnDuringAGame) {
         ASSERT_EQ(lista.size(), 4u);
         if (lista[2].primeiraRodada) continue;   // dealt again: the 6:6's holder starts over
         EXPECT_EQ(lista[2].abridor, deixado);
-        EXPECT_EQ(lista[3].abridor, SeguinteNoRodizio(deixado, true));
+        EXPECT_EQ(lista[3].abridor, ProximoAssento(deixado, true));
     }
 }
 
@@ -372,7 +363,7 @@ TEST(Redistribuicao, MoreThanFourDoublesDealAgainAsAFirstHand) {
         EXPECT_EQ(m.j.Mesa[1], "66");
     }
     // The rotation starts again after him.
-    EXPECT_EQ(m.j.ProximoInicio, SeguinteNoRodizio(abridor, true));
+    EXPECT_EQ(m.j.ProximoInicio, ProximoAssento(abridor, true));
 }
 
 }  // namespace

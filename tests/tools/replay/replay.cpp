@@ -287,7 +287,7 @@ private:
             fase_ = Fase::Jogando;
         } else if (fase_ == Fase::Jogando) {
             Fecha();
-            vez_ = ProximoAssento(j_, vez_);
+            vez_ = ProximoAssento(vez_, j_.SentidoHorario);
         } else {
             return Falha("a turn outside the hand");
         }
