@@ -6,14 +6,6 @@
 #include "game/pedras.h"
 #include "game/tabuleiro.h"
 
-namespace {
-
-int16_t Digito(char c) { return static_cast<int16_t>(c - '0'); }
-char Caractere(int16_t n) { return static_cast<char>('0' + n); }
-
-
-}  // namespace
-
 int16_t Assento(const std::string& quem) {
     if (quem == "jog") return 0;
     if (quem == "mac1") return 1;

@@ -90,8 +90,6 @@ Colocacao PontaB(const EstadoPonta& p, bool bucha, float C, float L, const Taman
     return Face(frente, c);
 }
 
-int16_t Digito(char c) { return static_cast<int16_t>(c - '0'); }
-
 // Box positions are recorded as whole twips, rounded half to even.
 int16_t Inteiro(float twips) { return static_cast<int16_t>(std::nearbyint(twips)); }
 

@@ -5,10 +5,14 @@
 
 struct Jogo;
 
+// The number a character of a tile code shows, and the character of number n.
+inline int16_t Digito(char c) { return static_cast<int16_t>(c - '0'); }
+inline char Caractere(int16_t n) { return static_cast<char>('0' + n); }
+
 // The code holds the digit of n (0..6): a tile fits an end showing n. Asked for
 // every tile at every turn, so a plain scan of the two characters.
 inline bool Contem(const std::string& pedra, int16_t n) {
-    const char c = static_cast<char>('0' + n);
+    const char c = Caractere(n);
     for (const char x : pedra)
         if (x == c) return true;
     return false;

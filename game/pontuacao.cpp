@@ -7,8 +7,6 @@
 
 namespace {
 
-int16_t Digito(char c) { return static_cast<int16_t>(c - '0'); }
-
 // E, the number showing at the end played, and O, the one at the other end.
 struct Pontas {
     int16_t E, O;
@@ -49,7 +47,7 @@ void Soma(std::array<int16_t, 10>& contagem, const std::string& pedra) {
         if (c < '0' || c > '9') continue;
         bool visto = false;
         for (size_t k = 0; k < i; ++k) visto = visto || pedra[k] == c;
-        if (!visto) ++contagem[c - '0'];
+        if (!visto) ++contagem[Digito(c)];
     }
 }
 

@@ -20,8 +20,6 @@ namespace {
 const char* const ARRASTE_PARA_A_AREA = "Clique na pedra que quer jogar e arraste para a área verde, e então solte";
 const char* const PASSAR_A_VEZ = "Clique em 'Passar a vez'";
 
-int16_t Digito(char c) { return static_cast<int16_t>(c - '0'); }
-
 // A difference of positions as the text the absolute value is read from.
 std::string EmTexto(float v) {
     char buf[64];
