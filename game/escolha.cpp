@@ -123,7 +123,10 @@ std::array<bool, 29> PosicoesTomadas(const std::string& escolhidas) {
             valor = valor * 10 + (c - '0');
             ++digitos;
         } else {
-            digitos = 3;   // not a position's number: the field counts for none
+            // Not a position's number: the field counts for none, whatever
+            // digits it began or goes on with.
+            valor = 0;
+            digitos = 3;
         }
     }
     return tomadas;

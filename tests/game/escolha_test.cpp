@@ -121,6 +121,24 @@ TEST(Escolhida, MatchesWholeNumbersOnly) {
     EXPECT_FALSE(Escolhida(",", 7));
 }
 
+// The draws read the whole list in one pass; what that pass takes must be
+// exactly what Escolhida finds, position by position, whatever the text holds.
+TEST(PosicoesTomadas, TakesWhatEscolhidaFinds) {
+    const char* const textos[] = {
+        "", ",", ",12,3,27,",
+        ",1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,",
+        ",07,8,", ",012,", ",0,", ",00,",                 // leading zeros
+        ",123,4,", ",1234,", ",100,10,", ",28,29,",       // three digits and more, past 28
+        "12,", "12,13,", ",12", "5",                      // a missing opening or closing comma
+        ",,5,,", ",5,,6,", "27,,",                        // empty fields
+        ",1a,2,", ",a1,", ",-3,", ", 4,", ",4 ,",          // not a position's number
+    };
+    for (const char* t : textos) {
+        const std::array<bool, 29> tomadas = PosicoesTomadas(t);
+        for (int16_t k = 1; k <= 28; ++k) EXPECT_EQ(tomadas[k], Escolhida(t, k)) << '"' << t << "\" " << k;
+    }
+}
+
 class Deal : public ::testing::Test {
 protected:
     AleatorioVB aleatorio{12345};
