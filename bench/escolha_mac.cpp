@@ -9,6 +9,7 @@
 
 #include "game/jogada.h"
 #include "game/jogo.h"
+#include "game/pedras.h"
 #include "game/pontuacao.h"
 #include "game/tabuleiro.h"
 #include "game/textos.h"
@@ -52,7 +53,6 @@ std::map<int, std::pair<Jogo, int16_t>> Momentos() {
                 if (j.MaoDe(q)[i] == "66") quem = static_cast<int16_t>(q);
         j.QuemInicia = quem;
         j.PrimeiraRodada = true;
-        const std::string nomes[4] = {"jog", "mac1", "mac2", "mac3"};
         for (int vez = 0; vez < 200 && j.QtdPasses < 4; ++vez) {
             if (quem != 0 && j.QtdMesa > 0) {
                 for (int alvo : {1, 10, 20})
@@ -74,10 +74,8 @@ std::map<int, std::pair<Jogo, int16_t>> Momentos() {
                 jogada = EscolhaJogada(j, quem);
             }
             if (jogada.qual > 0 || j.QtdMesa == 0) {
-                Lancar(j, nomes[quem], jogada.qual, jogada.lado);
-                bool fora = true;
-                for (int i = 1; i <= 7; ++i) fora = fora && j.MaoDe(quem)[i].empty();
-                if (fora) break;
+                Lancar(j, NomeDoAssento(quem), jogada.qual, jogada.lado);
+                if (QuantasTem(j, quem) == 0) break;
             } else {
                 ++j.QtdPasses;
             }
@@ -95,9 +93,8 @@ void Escolha(benchmark::State& estado, int naMesa) {
         return;
     }
     const auto& [j, quem] = it->second;
-    estado.SetLabel("tiles on the table: " + std::to_string(j.QtdMesa) + ", in hand: " +
-                    std::to_string(std::count_if(j.MaoDe(quem).begin() + 1, j.MaoDe(quem).begin() + 8,
-                                                 [](const std::string& p) { return !p.empty(); })));
+    estado.SetLabel("tiles on the table: " + std::to_string(j.QtdMesa) +
+                    ", in hand: " + std::to_string(QuantasTem(j, quem)));
     for (auto _ : estado) benchmark::DoNotOptimize(EscolhaJogada(j, quem));
 }
 

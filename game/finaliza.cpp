@@ -10,13 +10,6 @@
 
 namespace {
 
-bool AindaTemPedra(const Jogo& j, int16_t quem) {
-    const Mao& mao = j.MaoDe(quem);
-    for (int i = 1; i <= 7; ++i)
-        if (!mao[i].empty()) return true;
-    return false;
-}
-
 // The computer players' tiles face up, painted before the report's box opens.
 void Revela(Jogo& j) {
     j.s.tabuleiro->MostraPedrasMac();
@@ -47,7 +40,7 @@ int16_t CalculaPontos(const std::string& ptas) {
 
 bool Finaliza(Jogo& j, int16_t quem) {
     if (j.TipoRegra == 2) return Finaliza_Regra2(j, quem);
-    if (AindaTemPedra(j, quem)) return false;
+    if (QuantasTem(j, quem) > 0) return false;
     Protege guarda(j);
     Revela(j);
 
@@ -75,7 +68,7 @@ bool Finaliza(Jogo& j, int16_t quem) {
 }
 
 bool Finaliza_Regra2(Jogo& j, int16_t quem) {
-    if (AindaTemPedra(j, quem)) return false;
+    if (QuantasTem(j, quem) > 0) return false;
     Protege guarda(j);
     Revela(j);
 

@@ -14,6 +14,11 @@ int16_t Assento(const std::string& quem) {
     return -1;
 }
 
+std::string NomeDoAssento(int16_t quem) {
+    static const char* const nomes[4] = {"jog", "mac1", "mac2", "mac3"};
+    return quem >= 0 && quem <= 3 ? nomes[quem] : "";
+}
+
 void Lancar(Jogo& j, const std::string& quem, int16_t qual, const std::string& lado) {
     const int16_t assento = Assento(quem);
     if (assento < 0 || qual < 1 || qual > 7) return;

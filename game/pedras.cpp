@@ -1,5 +1,6 @@
 #include "game/pedras.h"
 
+#include "game/jogada.h"
 #include "game/jogo.h"
 
 namespace {
@@ -14,7 +15,6 @@ const Mao* MaoPorNome(const Jogo& j, const std::string& quem, const char* const 
 }
 
 constexpr const char* NOMES_BUCHAS[4] = {"Jog", "Mac1", "Mac2", "Mac3"};
-constexpr const char* NOMES_JOGADA[4] = {"jog", "mac1", "mac2", "mac3"};
 
 int ValorDoDigito(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
@@ -49,11 +49,15 @@ int16_t TotalPintas(const Jogo& j, bool a, bool B, bool c, bool d) {
 }
 
 int16_t QuantasTem(const Jogo& j, const std::string& quem) {
-    const Mao* mao = MaoPorNome(j, quem, NOMES_JOGADA);
-    if (!mao) return 0;
+    const int16_t assento = Assento(quem);
+    return assento < 0 ? 0 : QuantasTem(j, assento);
+}
+
+int16_t QuantasTem(const Jogo& j, int16_t quem) {
+    const Mao& mao = j.MaoDe(quem);
     int16_t total = 0;
     for (int k = 1; k <= 7; ++k)
-        if (!(*mao)[k].empty()) ++total;
+        if (!mao[k].empty()) ++total;
     return total;
 }
 

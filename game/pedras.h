@@ -22,6 +22,7 @@ bool Bucha(const std::string& nn);
 int16_t QuantasBuchas(const Jogo& j, const std::string& quem);   // "Jog", "Mac1".."Mac3"
 int16_t TotalPintas(const Jogo& j, bool a, bool B, bool c, bool d);
 int16_t QuantasTem(const Jogo& j, const std::string& quem);      // "jog", "mac1".."mac3"
+int16_t QuantasTem(const Jogo& j, int16_t quem);                 // seat 0..3, as MaoDe reads it
 
 // Plays a WAV by bare name when TocarSom is on.
 void TocaSom(const Jogo& j, const std::string& arquivo);

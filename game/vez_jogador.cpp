@@ -133,7 +133,7 @@ void JogJoga(Jogo& j, int16_t qual) {
             const int16_t distA = DistanciaDaPonta(mover.Left, mover.Top, j.LeftA, j.TopA);
             const int16_t distB = DistanciaDaPonta(mover.Left, mover.Top, j.LeftB, j.TopB);
             std::string lado = distA > distB ? "B" : "A";
-            if (QuantasTem(j, "jog") > 1 && j.FecharSoNoNatural && VaiFecharNaoNatural(j, pedra, lado)) {
+            if (QuantasTem(j, JOGADOR) > 1 && j.FecharSoNoNatural && VaiFecharNaoNatural(j, pedra, lado)) {
                 j.s.avisos->MsgBox("Você só pode fechar o jogo no natural");
                 lado = distA > distB ? "A" : "B";
             }

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string Nome(int16_t quem) { return quem == JOGADOR ? "jog" : "mac" + std::to_string(quem); }
-
 // One computer turn; false when the hand ended in it.
 bool UmaVez(Jogo& j, int16_t quem) {
     Tabuleiro& t = *j.s.tabuleiro;
@@ -22,9 +20,9 @@ bool UmaVez(Jogo& j, int16_t quem) {
     r.Bombeia();
     if (j.QuemInicia == quem && j.QtdMesa == 0) {
         const int16_t qual = EscolhaAbertura(j, quem);
-        if (qual > 0) Lancar(j, Nome(quem), qual, "");
+        if (qual > 0) Lancar(j, NomeDoAssento(quem), qual, "");
     } else if (const Jogada jogada = EscolhaJogada(j, quem); jogada.qual > 0) {
-        Lancar(j, Nome(quem), jogada.qual, jogada.lado);
+        Lancar(j, NomeDoAssento(quem), jogada.qual, jogada.lado);
     } else {
         // Seat 0 passes as the human does, with no rack tile to hop.
         if (quem != JOGADOR) Pula(j, quem);

@@ -25,6 +25,16 @@ void Aberta(Mesa& m, int16_t pontaA, int16_t pontaB) {
     m.relogio.pausas.clear();
 }
 
+TEST(Assento, SeatsAndTheirPlayerTextsBothWays) {
+    const char* const nomes[4] = {"jog", "mac1", "mac2", "mac3"};
+    for (int16_t quem = 0; quem <= 3; ++quem) {
+        EXPECT_EQ(NomeDoAssento(quem), nomes[quem]);
+        EXPECT_EQ(Assento(nomes[quem]), quem);
+    }
+    for (const int16_t quem : {-1, 4, 5}) EXPECT_EQ(NomeDoAssento(quem), "") << quem;
+    for (const char* nome : {"Jog", "mac", "mac4", "mac0", ""}) EXPECT_EQ(Assento(nome), -1) << nome;
+}
+
 TEST(Lancar, AtAnEndMovesItsNumberAndRecordsTheLastPlay) {
     struct Caso {
         const char* nome;

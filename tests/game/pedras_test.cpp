@@ -53,11 +53,17 @@ TEST_F(HandsTest, QuantasTemNamesHandsInLowerCase) {
     for (const auto& c : casos) EXPECT_EQ(QuantasTem(j, c.quem), c.esperado) << c.quem;
 }
 
+TEST_F(HandsTest, QuantasTemBySeat) {
+    const int16_t esperado[4] = {4, 2, 7, 0};
+    for (int16_t quem = 0; quem <= 3; ++quem) EXPECT_EQ(QuantasTem(j, quem), esperado[quem]) << quem;
+}
+
 TEST_F(HandsTest, CountersReadOnlySlotsOneToSeven) {
     j.Jog[0] = "66";
     j.Jog[8] = "55";
     EXPECT_EQ(QuantasBuchas(j, "Jog"), 3);
     EXPECT_EQ(QuantasTem(j, "jog"), 4);
+    EXPECT_EQ(QuantasTem(j, JOGADOR), 4);
     EXPECT_EQ(TotalPintas(j, true, false, false, false), 12 + 3 + 6 + 0);
 }
 

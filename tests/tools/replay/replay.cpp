@@ -356,7 +356,7 @@ private:
         Fecha();
         if (fase_ == Fase::Falhou) return;
         mensagem_ = texto;
-        bateu_ = QuantasTem(j_, vez_ == 0 ? "jog" : "mac" + std::to_string(vez_)) == 0;
+        bateu_ = QuantasTem(j_, vez_) == 0;
         for (int16_t s = 0; s <= 3; ++s) {
             for (int i = 1; i <= 7; ++i) {
                 const std::string& pedra = j_.MaoDe(s)[static_cast<size_t>(i)];
