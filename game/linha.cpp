@@ -93,6 +93,14 @@ Colocacao PontaB(const EstadoPonta& p, bool bucha, float C, float L, const Taman
 // Box positions are recorded as whole twips, rounded half to even.
 int16_t Inteiro(float twips) { return static_cast<int16_t>(std::nearbyint(twips)); }
 
+// One end's layout state back into the game's fields of that end.
+void GuardaPonta(Jogo& j, bool emA, const EstadoPonta& ponta) {
+    (emA ? j.DirecaoA : j.DirecaoB) = ponta.Direcao;
+    (emA ? j.TopA : j.TopB) = ponta.Top;
+    (emA ? j.LeftA : j.LeftB) = ponta.Left;
+    (emA ? j.FormaA : j.FormaB) = ponta.Forma;
+}
+
 }  // namespace
 
 Colocacao ColocaNaPonta(char lado, const EstadoPonta& ponta, bool bucha, float C, float L,
@@ -131,19 +139,8 @@ void PoeNaMesa(Jogo& j, const std::string& pedra, const std::string& lado) {
     ponta.Top = Inteiro(posto.Top);
     ponta.Left = Inteiro(posto.Left);
     ponta.Forma = Bucha(pedra) ? "H" : "W";
-    if (emA) {
-        j.DirecaoA = ponta.Direcao;
-        j.TopA = ponta.Top;
-        j.LeftA = ponta.Left;
-        j.FormaA = ponta.Forma;
-        DesenhaDentro(j, idx, pedra, j.DirecaoA, j.PontaA);
-    } else {
-        j.DirecaoB = ponta.Direcao;
-        j.TopB = ponta.Top;
-        j.LeftB = ponta.Left;
-        j.FormaB = ponta.Forma;
-        DesenhaDentro(j, idx, pedra, j.DirecaoB, j.PontaB);
-    }
+    GuardaPonta(j, emA, ponta);
+    DesenhaDentro(j, idx, pedra, ponta.Direcao, emA ? j.PontaA : j.PontaB);
 }
 
 void DesenhaDentro(Jogo& j, int16_t idx, const std::string& Lancada, int16_t Estilo, int16_t Requerida) {
