@@ -154,9 +154,10 @@ bool Probabilidade(Jogo& j, int16_t pct) {
 }
 
 void Pula(Jogo& j, int16_t quem) {
+    if (quem < 1 || quem > 3) return;   // no computer of that seat to announce
     Tabuleiro& t = *j.s.tabuleiro;
     Relogio& r = *j.s.relogio;
-    t.mensagem(j.Nomes[quem >= 0 && quem <= 3 ? quem : 0] + " passou!", 900);
+    t.mensagem(j.Nomes[quem] + " passou!", 900);
     const int16_t i = objeto(j, quem);
     if (i == 0) return;   // only a player who still holds a tile passes
     const int veloc = Passos(j);

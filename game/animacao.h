@@ -28,4 +28,5 @@ bool Probabilidade(Jogo& j, int16_t pct);
 
 // A computer's pass: "<name> passou!" for 900 ms, and its first rack tile hops
 // out along the rack, flips twice with a sound and hops back exactly onto its slot.
+// With no tile left there is only the message; a seat other than 1..3 does nothing.
 void Pula(Jogo& j, int16_t quem);

@@ -226,6 +226,19 @@ TEST(Pula, BackExactlyOnItsSlotWhenTheOptionsChangeMidHop) {
     }
 }
 
+TEST(Pula, AnEmptyRackOnlyAnnouncesAndNoComputerSeatDoesNothing) {
+    Mesa m;
+    m.j.Nomes = {"Ana", "Nerla", "Osmo", "Tavio"};
+    Pula(m.j, 2);
+    EXPECT_EQ(m.log, (Log{"mensagem(Osmo passou!,900)"}));
+    m.j.Jog[1] = "12";
+    for (const int16_t quem : {0, -1, 4, 5}) {
+        m.log.clear();
+        Pula(m.j, quem);
+        EXPECT_TRUE(m.log.empty()) << quem;
+    }
+}
+
 TEST(Objeto, TheFirstOccupiedSlotOrNone) {
     Jogo j;
     j.Mac1 = {"", "12", "34", "", "", "", "", "", ""};
