@@ -88,8 +88,10 @@ struct Jogo {
     // "H" when the last tile at that end is a double, "W" otherwise.
     std::string FormaA, FormaB;
 
-    // A game operation that must not be interrupted is under way (the human's
-    // picks): "Novo Jogo |" and the pile do nothing while it is set.
+    // A game operation that must not be interrupted is under way: the human's
+    // picks, his play (a refused tile's slide back included) or his pass until
+    // the computers' turns return, a hand's end, the re-deal. "Novo Jogo |",
+    // the pile and "Passar a vez" do nothing while it is set.
     bool Uninterruptible = false;
 
     // Seat 0 is played by the computer players' logic as if it were a computer,

@@ -1,7 +1,9 @@
 #pragma once
-// Marks a game operation that must not be interrupted (Uninterruptible): while
-// it lives, "Novo Jogo |" and the pile do nothing. It restores what it found, so
-// nested operations leave the outer one guarded.
+// Marks a game operation that must not be interrupted (Uninterruptible): the
+// human's picks, his play or his pass until the computers' turns return, a
+// hand's end, the re-deal. While it lives, "Novo Jogo |", the pile and "Passar
+// a vez" do nothing. It restores what it found, so nested operations leave the
+// outer one guarded.
 #include "game/jogo.h"
 
 class Protege {
