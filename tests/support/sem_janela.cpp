@@ -13,13 +13,12 @@ bool Slot(int i) { return i >= 1 && i <= 7; }
 
 Tabuleiro::Tabuleiro(const Jogo* jogo) : jogo_(jogo) {
     mesa[0] = {true, false, 5835, 4575, 405, 810, ""};   // the opening tile's box as designed
-    for (int quem = 1; quem <= 3; ++quem)
-        for (int i = 1; i <= 7; ++i) {
-            const float n = static_cast<float>(i - 1);
-            const float left[4] = {0, 105, 4215 + 510 * n, 11070};
-            const float top[4] = {0, 6135 - 495 * n, 1095, 3255 + 495 * n};
-            mac[quem][i] = {true, false, left[quem], top[quem], 870, 465, ""};
-        }
+    // The computers' rack images stand where the game sends their picks; those
+    // places read nothing of the game.
+    const Jogo qualquer{};
+    for (int16_t quem = 1; quem <= 3; ++quem)
+        for (int16_t i = 1; i <= 7; ++i)
+            mac[quem][i] = {true, false, LeftSlot(qualquer, quem, i), TopSlot(qualquer, quem, i), 870, 465, ""};
 }
 
 void Tabuleiro::MostraJogador(int16_t quem, const std::string& nome) { legendas.at(quem) = nome; }
@@ -216,7 +215,7 @@ void Solta(Jogo& j, Tabuleiro& t, int16_t qual, float left, float top, bool reor
     // What the press and the release leave: the bare tile at the drop, the
     // slot's home and the rack locked.
     j.JogQual = qual;
-    t.arraste = {static_cast<int16_t>(qual * 495 + 3810), reordenou};
+    t.arraste = {static_cast<int16_t>(LeftSlot(j, JOGADOR, qual)), reordenou};
     t.mover = {true, true, left, top, 405, 810, ""};
     j.Ocupado = true;
     JogJoga(j, qual);
@@ -318,7 +317,7 @@ bool JogadorAleatorio::Erra(Jogo& j, Tabuleiro& t) {
     // A tile that fits, let go below the play area (on the rack, or not moved at all).
     const int16_t qual = cabem.qual[static_cast<size_t>(Entre(0, cabem.n - 1))];
     const bool semMover = Chance(0.3);
-    Solta(j, t, qual, semMover ? static_cast<float>(qual * 495 + 3810) : left,
+    Solta(j, t, qual, semMover ? LeftSlot(j, JOGADOR, qual) : left,
           semMover ? 8010.0f : static_cast<float>(Entre(7741, 8145)), reordenou);
     return true;
 }
