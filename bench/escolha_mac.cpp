@@ -67,8 +67,8 @@ std::map<int, std::pair<Jogo, int16_t>> Momentos() {
                 // The human lays his first tile that fits.
                 for (int16_t i = 1; i <= 7 && jogada.qual == 0; ++i) {
                     const std::string& p = j.Jog[i];
-                    if (p.find(char('0' + j.PontaA)) != std::string::npos) jogada = {i, "A"};
-                    else if (p.find(char('0' + j.PontaB)) != std::string::npos) jogada = {i, "B"};
+                    if (Contem(p, j.PontaA)) jogada = {i, "A"};
+                    else if (Contem(p, j.PontaB)) jogada = {i, "B"};
                 }
             } else {
                 jogada = EscolhaJogada(j, quem);

@@ -229,8 +229,8 @@ TEST(PoeNaMesa, RandomLegalLinesKeepTheirShape) {
             std::vector<std::pair<size_t, std::string>> cabem;
             for (size_t i = 0; i < resto.size(); ++i) {
                 const auto& p = resto[i];
-                if (p.find(char('0' + m.j.PontaA)) != std::string::npos) cabem.push_back({i, "A"});
-                if (p.find(char('0' + m.j.PontaB)) != std::string::npos) cabem.push_back({i, "B"});
+                if (Contem(p, m.j.PontaA)) cabem.push_back({i, "A"});
+                if (Contem(p, m.j.PontaB)) cabem.push_back({i, "B"});
             }
             if (cabem.empty()) break;
             const auto [i, lado] = cabem[std::uniform_int_distribution<size_t>(0, cabem.size() - 1)(rng)];

@@ -24,6 +24,23 @@ TEST(Bucha, TellsDoublesAndIgnoresBlankText) {
     for (const auto& c : casos) EXPECT_EQ(Bucha(c.nn), c.esperado) << '"' << c.nn << '"';
 }
 
+TEST(Contem, ACodeHoldsTheNumberInEitherHalf) {
+    struct Caso { const char* pedra; int16_t n; bool esperado; };
+    const Caso casos[] = {
+        {"35", 3, true}, {"35", 5, true}, {"53", 3, true}, {"35", 4, false},
+        {"66", 6, true}, {"00", 0, true}, {"06", 0, true}, {"16", 0, false}, {"", 0, false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Contem(c.pedra, c.n), c.esperado) << c.pedra << " " << c.n;
+}
+
+TEST(Digito, NumbersAndTheirCharactersBothWays) {
+    const std::string digitos = "0123456";
+    for (int16_t n = 0; n <= 6; ++n) {
+        EXPECT_EQ(Caractere(n), digitos[static_cast<size_t>(n)]);
+        EXPECT_EQ(Digito(digitos[static_cast<size_t>(n)]), n);
+    }
+}
+
 class HandsTest : public ::testing::Test {
 protected:
     Jogo j;

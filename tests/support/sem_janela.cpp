@@ -3,6 +3,7 @@
 #include "game/escolha.h"
 #include "game/linha.h"
 #include "game/novo_jogo.h"
+#include "game/pedras.h"
 #include "game/vez_jogador.h"
 
 namespace sem_janela {
@@ -236,8 +237,7 @@ bool Cabe(const Jogo& j, int16_t qual) {
         const std::string exigida = AberturaExigida(j);
         return exigida.empty() || pedra == exigida;
     }
-    const auto tem = [&](int16_t n) { return pedra.find(static_cast<char>('0' + n)) != std::string::npos; };
-    return tem(j.PontaA) || tem(j.PontaB);
+    return Contem(pedra, j.PontaA) || Contem(pedra, j.PontaB);
 }
 
 bool JogadorAleatorio::Age(Jogo& j, Tabuleiro& t) {
