@@ -26,6 +26,18 @@ inline std::string Num(float v) {
     return s.str();
 }
 
+// Which computers moved in a stretch of the log, in order: the seat whose rack
+// tile lifted or whose pass was announced under his name.
+inline std::vector<int> Vezes(const Log& log, const Jogo& j) {
+    std::vector<int> v;
+    for (const std::string& c : log) {
+        if (c.rfind("LevantaMac(", 0) == 0) v.push_back(c[11] - '0');
+        for (int quem = 1; quem <= 3; ++quem)
+            if (c == "mensagem(" + j.Nomes[quem] + " passou!,900)") v.push_back(quem);
+    }
+    return v;
+}
+
 // The silent table's model, with every call logged.
 class Tabuleiro : public sem_janela::Tabuleiro {
     using Base = sem_janela::Tabuleiro;

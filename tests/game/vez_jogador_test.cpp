@@ -293,13 +293,7 @@ TEST_F(VezDoHumano, APlayClearsTheLineAndTheComputersFollowInTheDirection) {
         Solta(1, 5000, 4000);
         const Log feitas = DaSoltura();
         EXPECT_EQ(feitas.front(), "ApagaMensagem()");
-        std::vector<int> vezes;   // a computer's tile lifted or his pass announced
-        for (const std::string& c : feitas) {
-            if (c.rfind("LevantaMac(", 0) == 0) vezes.push_back(c[11] - '0');
-            for (int quem = 1; quem <= 3; ++quem)
-                if (c == "mensagem(" + m.j.Nomes[quem] + " passou!,900)") vezes.push_back(quem);
-        }
-        EXPECT_EQ(vezes, horario ? (std::vector<int>{1, 2, 3}) : (std::vector<int>{3, 2, 1}));
+        EXPECT_EQ(fakes::Vezes(feitas, m.j), horario ? (std::vector<int>{1, 2, 3}) : (std::vector<int>{3, 2, 1}));
         // His rack stays locked through the computers' turns and is given back after.
         EXPECT_EQ(ocupado, (std::vector<bool>{true, true, true}));
         EXPECT_EQ(std::count(feitas.begin(), feitas.end(), "HabilitaJog(true)"), 1);

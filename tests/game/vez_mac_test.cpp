@@ -10,6 +10,7 @@ namespace {
 
 using fakes::Log;
 using fakes::Mesa;
+using fakes::Vezes;
 
 // A hand ready for its opening: the four hands dealt and the computers' racks shown.
 void Distribui(Mesa& m, const Mao& jog, const Mao& mac1, const Mao& mac2, const Mao& mac3) {
@@ -58,17 +59,6 @@ std::vector<int> PausasDoPulo(int veloc) {
     return p;
 }
 
-// Who moved, in order: the seat whose tile lifted or whose pass was announced.
-std::vector<int> Vezes(const Mesa& m) {
-    std::vector<int> v;
-    for (const std::string& c : m.log) {
-        if (c.rfind("LevantaMac(", 0) == 0) v.push_back(c[11] - '0');
-        for (int quem = 1; quem <= 3; ++quem)
-            if (c == "mensagem(" + m.j.Nomes[quem] + " passou!,900)") v.push_back(quem);
-    }
-    return v;
-}
-
 // Computer 1 opens with the 6:6 from slot 3; computer 2 answers with 16;
 // computer 3 holds neither 6 nor 1 and passes; the human holds a 6.
 void Prepara(Mesa& m, const Mao& mac1 = {"", "01", "02", "66", "11", "12", "13", "14", ""}) {
@@ -93,7 +83,7 @@ TEST_F(Cadeia, FromTheOpeningToTheHumansTurn) {
     EXPECT_EQ(m.j.QtdLadoB, 1);
     EXPECT_EQ(m.j.PontaA, 6);
     EXPECT_EQ(m.j.PontaB, 1);
-    EXPECT_EQ(Vezes(m), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Vezes(m.log, m.j), (std::vector<int>{1, 2, 3}));
 
     // The pauses: play, 200 ms, play, 200 ms, hop; nothing more before the human.
     std::vector<int> esperadas = PausasDaJogada(3, 15);
@@ -162,7 +152,7 @@ TEST(CadeiaDirecao, ClockwiseOneTwoThreeAnticlockwiseThreeTwoOne) {
         AbertaComSenaDupla(m, Poucas("16", "11"), Poucas("36", "12"), Poucas("46", "13"));
         m.j.SentidoHorario = horario;
         MacJoga(m.j, horario ? 1 : 3);
-        EXPECT_EQ(Vezes(m), horario ? (std::vector<int>{1, 2, 3}) : (std::vector<int>{3, 2, 1})) << horario;
+        EXPECT_EQ(Vezes(m.log, m.j), horario ? (std::vector<int>{1, 2, 3}) : (std::vector<int>{3, 2, 1})) << horario;
         EXPECT_EQ(m.Conta("HabilitaJog(true)"), 1);
         EXPECT_FALSE(m.j.Ocupado);
     }
@@ -180,7 +170,7 @@ TEST(CadeiaFim, TheFourthPassInARowEndsTheChain) {
     };
     MacJoga(m.j, 1);
     // Three computer passes make four in a row: the hand ends in the third.
-    EXPECT_EQ(Vezes(m), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Vezes(m.log, m.j), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(m.ContaPrefixo("LevantaMac"), 0);
     EXPECT_EQ(naoTem[1], "66");
     EXPECT_EQ(naoTem[3], "66");
@@ -195,7 +185,7 @@ TEST(CadeiaFim, AComputerWhoGoesOutEndsTheChain) {
     Mesa m;
     AbertaComSenaDupla(m, Poucas("16"), Poucas("36"), Poucas("46"));
     MacJoga(m.j, 1);
-    EXPECT_EQ(Vezes(m), (std::vector<int>{1}));
+    EXPECT_EQ(Vezes(m.log, m.j), (std::vector<int>{1}));
     EXPECT_EQ(m.Conta("Pausa(200)"), 0);
     EXPECT_EQ(m.Conta("HabilitaJog(true)"), 0);
 }
