@@ -14,12 +14,6 @@ using fakes::Num;
 
 int Soma(const std::vector<int>& pausas) { return std::accumulate(pausas.begin(), pausas.end(), 0); }
 
-// The computer's rack images of the tiles he holds, face down and shown.
-void Mostra(Mesa& m, int16_t quem) {
-    for (int16_t i = 1; i <= 7; ++i)
-        if (!m.j.MaoDe(quem)[i].empty()) m.tabuleiro.MostraMacCostas(quem, i);
-}
-
 std::vector<std::string> Pedras(const Mao& mao) { return {mao.begin() + 1, mao.begin() + 9}; }
 
 TEST(MovePedra, ComputerFlightLiftsWaitsAndStopsAStepShort) {
@@ -124,7 +118,7 @@ TEST(ArrumaMao, AComputerRackClosesItsGapByVisibility) {
     // images 1 to 4 show afterwards.
     Mesa m;
     m.j.Mac2 = {"", "12", "34", "56", "66", "01", "", "", ""};
-    Mostra(m, 2);
+    m.MostraRacks();
     m.tabuleiro.LevantaMac(2, 3);
     m.j.Mac2[3].clear();
     m.log.clear();
@@ -168,7 +162,7 @@ TEST(Pula, TheHopGoesOutFlipsTwiceAndComesBackOntoItsSlot) {
         m.j.Veloc = c.veloc;
         m.j.Nomes[c.quem] = "Nerla";
         m.j.MaoDe(c.quem) = {"", "12", "34", "", "", "", "", "", ""};
-        Mostra(m, c.quem);
+        m.MostraRacks();
         const auto casa = m.tabuleiro.mac[c.quem][1];
         m.log.clear();
         Pula(m.j, c.quem);
@@ -206,7 +200,7 @@ TEST(Pula, BackExactlyOnItsSlotWhenTheOptionsChangeMidHop) {
     for (int16_t quem = 1; quem <= 3; ++quem) {
         Mesa m;
         m.j.MaoDe(quem) = {"", "12", "", "", "", "", "", "", ""};
-        Mostra(m, quem);
+        m.MostraRacks();
         const auto casa = m.tabuleiro.mac[quem][1];
         int bombeios = 0;
         m.relogio.aoBombear = [&] {
