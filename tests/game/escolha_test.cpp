@@ -24,11 +24,6 @@ std::vector<std::string> Ordenada(std::vector<std::string> v) {
 }
 std::vector<std::string> Pedras(const Mao& mao) { return {mao.begin() + 1, mao.begin() + 8}; }
 
-int PrimeiraClicavel(const Mesa& m) {
-    for (int k = 1; k <= 28; ++k)
-        if (m.tabuleiro.Clicavel(k)) return k;
-    return 0;
-}
 int Clicaveis(const Mesa& m) {
     int n = 0;
     for (int k = 1; k <= 28; ++k) n += m.tabuleiro.Clicavel(k) ? 1 : 0;
@@ -183,7 +178,7 @@ TEST_F(Deal, HumanFirstPicksEachTileWithAClick) {
         EXPECT_EQ(m2.j.OrdemEscolha[1], JOGADOR);
         for (int q = 1; q <= 7; ++q) {
             ASSERT_EQ(Clicaveis(m2), 29 - q);
-            const int k = PrimeiraClicavel(m2);
+            const int k = m2.tabuleiro.PrimeiraClicavel();
             const size_t antes = m2.log.size();
             EscolhaJog(m2.j, static_cast<int16_t>(k), 1);
             EXPECT_EQ(m2.j.Jog[q], m2.j.Montao[k]);
@@ -227,7 +222,7 @@ TEST_F(Deal, HumanLastFillsHisRackWithOneClick) {
     std::vector<std::string> restantes;
     for (int k = 1; k <= 28; ++k)
         if (m.tabuleiro.Clicavel(k)) restantes.push_back(m.j.Montao[k]);
-    const int clicada = PrimeiraClicavel(m);
+    const int clicada = m.tabuleiro.PrimeiraClicavel();
     const std::string primeira = m.j.Montao[clicada];
     const int pausasAntes = static_cast<int>(std::count(m.relogio.pausas.begin(), m.relogio.pausas.end(), 100));
     EscolhaJog(m.j, static_cast<int16_t>(clicada), 1);
@@ -268,7 +263,7 @@ TEST(DealReseeds, OncePerComputerAndBeforeEachAutomaticPick) {
     m.j.QuemInicia = 1;
     NovoJogo(m.j);
     EXPECT_EQ(contador.randomizes, 28 + 3);
-    EscolhaJog(m.j, static_cast<int16_t>(PrimeiraClicavel(m)), 1);
+    EscolhaJog(m.j, m.tabuleiro.PrimeiraClicavel(), 1);
     EXPECT_EQ(noFim, 28 + 3 + 6);
 }
 
@@ -282,7 +277,7 @@ TEST_F(Deal, HumanInTheMiddlePicksBetweenTheComputers) {
     EXPECT_TRUE(m.j.Mac3[1].empty());
     for (int q = 1; q <= 7; ++q) {
         ASSERT_EQ(Clicaveis(m), 15 - q);
-        EscolhaJog(m.j, static_cast<int16_t>(PrimeiraClicavel(m)), 1);
+        EscolhaJog(m.j, m.tabuleiro.PrimeiraClicavel(), 1);
         // Locked while he picks after a computer, until the deal is over.
         EXPECT_EQ(m.tabuleiro.novoJogoHabilitado, q == 7);
         EXPECT_EQ(m.j.Mac3[1].empty(), q < 7);

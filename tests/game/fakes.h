@@ -4,6 +4,8 @@
 // a test can check what was asked and when. The table fake keeps the silent
 // table's model of the boxes, the pile and the prompt, so whole deals can be
 // driven by "clicks".
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
 #include <map>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "game/jogo.h"
+#include "game/novo_jogo.h"
 #include "game/tabuleiro.h"
 #include "support/sem_janela.h"
 
@@ -394,6 +397,41 @@ struct Mesa {
         for (const auto& c : log)
             if (c.rfind(prefixo, 0) == 0) ++n;
         return n;
+    }
+
+    // Runs operacao with "Novo Jogo |" clicked inside each of its pumps and
+    // each message box it opens, as a player clicking meanwhile would. Nothing
+    // interrupted it when it pumped, every pump found the game guarded, no click
+    // reached the new-game window, and the guard was down once it returned.
+    // The pumps it ran go to *bombeios when asked for. A click that gets
+    // through clicks nothing more inside the game it starts.
+    template <class Operacao>
+    ::testing::AssertionResult NadaInterrompe(Operacao operacao, int* bombeios = nullptr) {
+        int pumps = 0, desprotegidos = 0;
+        bool clicando = false;
+        const auto clica = [&] {
+            if (clicando) return;
+            clicando = true;
+            NovoJogoPeloMenu(j);
+            clicando = false;
+        };
+        relogio.aoBombear = [&] {
+            ++pumps;
+            if (!j.Uninterruptible) ++desprotegidos;
+            clica();
+        };
+        avisos.aoMostrar = [&](const std::string&) { clica(); };
+        operacao();
+        relogio.aoBombear = nullptr;
+        avisos.aoMostrar = nullptr;
+        if (bombeios) *bombeios = pumps;
+        if (pumps == 0) return ::testing::AssertionFailure() << "it never pumped";
+        if (desprotegidos > 0)
+            return ::testing::AssertionFailure() << desprotegidos << " of " << pumps << " pumps found it unguarded";
+        if (Conta("TerceiroBotaoNovoJogo(&Cancelar)") > 0 || Conta("MostraNovoJogo(&Cancelar)") > 0)
+            return ::testing::AssertionFailure() << "a click opened the new-game window";
+        if (j.Uninterruptible) return ::testing::AssertionFailure() << "still guarded once it returned";
+        return ::testing::AssertionSuccess();
     }
 };
 

@@ -209,28 +209,15 @@ TEST_F(FimDeMao, SairAtTheEndOfAGameEndsTheProgramBeforeAnyDeal) {
 TEST_F(FimDeMao, NothingInterruptsTheEndOfAHandButTheNextDealTakesItsPicks) {
     m.j.UltimaJogada = "6666";
     Esvazia(0);
-    bool sempreProtegida = true;
     int bombeios = 0;
-    m.relogio.aoBombear = [&] {
-        ++bombeios;
-        sempreProtegida = sempreProtegida && m.j.Uninterruptible;
-        NovoJogoPeloMenu(m.j);   // "Novo Jogo |" clicked meanwhile
-    };
-    m.avisos.aoMostrar = [&](const std::string&) { NovoJogoPeloMenu(m.j); };
-    EXPECT_TRUE(Finaliza(m.j, 0));
-    m.relogio.aoBombear = nullptr;
+    EXPECT_TRUE(m.NadaInterrompe([&] { EXPECT_TRUE(Finaliza(m.j, 0)); }, &bombeios));
     EXPECT_GT(bombeios, 10);
-    EXPECT_TRUE(sempreProtegida);
-    EXPECT_EQ(m.Conta("TerceiroBotaoNovoJogo(&Cancelar)"), 0);
-    EXPECT_EQ(m.Conta("MostraNovoJogo(&Cancelar)"), 0);
 
     // The human went out, so he picks first in the new deal, and his click counts.
-    EXPECT_FALSE(m.j.Uninterruptible);
     EXPECT_EQ(m.j.OrdemEscolha[1], JOGADOR);
-    int k = 1;
-    while (k <= 28 && !m.tabuleiro.Clicavel(k)) ++k;
-    ASSERT_LE(k, 28);
-    EscolhaJog(m.j, static_cast<int16_t>(k), 1);
+    const int16_t k = m.tabuleiro.PrimeiraClicavel();
+    ASSERT_NE(k, 0);
+    EscolhaJog(m.j, k, 1);
     EXPECT_EQ(m.j.QtdEscolhidas, 1);
 }
 

@@ -78,16 +78,7 @@ TEST_F(Redistribui, ShowsTheDealAnnouncesItClearsAndDealsAsAFirstHand) {
 
 TEST_F(Redistribui, NothingInterruptsTheRedealButTheNewPickTakesClicks) {
     m.j.Mac3 = ComBuchas(6);
-    bool sempreProtegida = true;
-    m.relogio.aoBombear = [&] {
-        sempreProtegida = sempreProtegida && m.j.Uninterruptible;
-        NovoJogoPeloMenu(m.j);
-    };
-    EXPECT_TRUE(JuntaPedras(m.j));
-    m.relogio.aoBombear = nullptr;
-    EXPECT_TRUE(sempreProtegida);
-    EXPECT_EQ(m.Conta("MostraNovoJogo(&Cancelar)"), 0);
-    EXPECT_FALSE(m.j.Uninterruptible);
+    EXPECT_TRUE(m.NadaInterrompe([&] { EXPECT_TRUE(JuntaPedras(m.j)); }));
 }
 
 }  // namespace

@@ -28,12 +28,6 @@ int16_t Dono66(const Jogo& j) {
     return -1;
 }
 
-int16_t PrimeiraClicavel(const sem_janela::Tabuleiro& t) {
-    for (int16_t k = 1; k <= 28; ++k)
-        if (t.Clicavel(k)) return k;
-    return 0;
-}
-
 // How a hand was opened.
 struct Abertura {
     int16_t abridor = -1;        // who laid the opening tile
@@ -60,7 +54,7 @@ public:
     // then), then his opening if it is his.
     void Escolhe() {
         aberta_ = false;
-        while (OQueEspera(p_) == Espera::Escolha) sem_janela::ClicaMontao(p_.j, PrimeiraClicavel(p_.tabuleiro));
+        while (OQueEspera(p_) == Espera::Escolha) sem_janela::ClicaMontao(p_.j, p_.tabuleiro.PrimeiraClicavel());
         if (OQueEspera(p_) == Espera::Jogada && p_.j.QtdMesa == 0) AbreOJogador();
         if (!aberta_) return;
         lista.back().pedra = p_.j.Mesa[1];
@@ -291,7 +285,7 @@ std::uint64_t SementeComRedistribuicao() {
         Partida p(semente);
         p.Comeca();
         while (OQueEspera(p) == Espera::Escolha && p.avisos.caixas == 0)
-            sem_janela::ClicaMontao(p.j, PrimeiraClicavel(p.tabuleiro));
+            sem_janela::ClicaMontao(p.j, p.tabuleiro.PrimeiraClicavel());
         if (p.avisos.caixas > 0) return semente;
     }
     return 0;
@@ -321,8 +315,8 @@ TEST(Redistribuicao, MoreThanFourDoublesDealAgainAsAFirstHand) {
         }
     };
     m.log.clear();
-    while (m.avisos.textos.empty() && PrimeiraClicavel(m.tabuleiro))
-        EscolhaJog(m.j, PrimeiraClicavel(m.tabuleiro), 1);
+    while (m.avisos.textos.empty() && m.tabuleiro.PrimeiraClicavel())
+        EscolhaJog(m.j, m.tabuleiro.PrimeiraClicavel(), 1);
     ASSERT_EQ(m.avisos.textos.size(), 1u);
 
     int16_t dono = -1, buchas = 0;
@@ -355,7 +349,7 @@ TEST(Redistribuicao, MoreThanFourDoublesDealAgainAsAFirstHand) {
     m.tabuleiro.aoChamar = [&](const std::string& c) {
         if (c == "DestroiMontao()") abridor = Dono66(m.j);
     };
-    while (PrimeiraClicavel(m.tabuleiro)) EscolhaJog(m.j, PrimeiraClicavel(m.tabuleiro), 1);
+    while (m.tabuleiro.PrimeiraClicavel()) EscolhaJog(m.j, m.tabuleiro.PrimeiraClicavel(), 1);
     ASSERT_GE(abridor, 0);
     if (abridor == JOGADOR) {
         EXPECT_EQ(sem_janela::AberturaExigida(m.j), "66");

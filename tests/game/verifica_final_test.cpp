@@ -170,16 +170,7 @@ TEST_F(Bloqueio, AGameWonOnABlockedHandEndsWithSairThenANewDeal) {
 }
 
 TEST_F(Bloqueio, NothingInterruptsABlockedHandsEnd) {
-    bool sempreProtegida = true;
-    m.relogio.aoBombear = [&] {
-        sempreProtegida = sempreProtegida && m.j.Uninterruptible;
-        NovoJogoPeloMenu(m.j);
-    };
-    EXPECT_TRUE(VerificaFinal(m.j));
-    m.relogio.aoBombear = nullptr;
-    EXPECT_TRUE(sempreProtegida);
-    EXPECT_FALSE(m.j.Uninterruptible);
-    EXPECT_EQ(m.Conta("MostraNovoJogo(&Cancelar)"), 0);
+    EXPECT_TRUE(m.NadaInterrompe([&] { EXPECT_TRUE(VerificaFinal(m.j)); }));
 }
 
 }  // namespace

@@ -139,6 +139,12 @@ bool Tabuleiro::Clicavel(int k) const {
     return k >= 1 && k <= 28 && montao[k].existe && montao[k].visivel && montao[k].habilitada;
 }
 
+int16_t Tabuleiro::PrimeiraClicavel() const {
+    for (int16_t k = 1; k <= 28; ++k)
+        if (Clicavel(k)) return k;
+    return 0;
+}
+
 void Avisos::MsgBox(const std::string& texto) {
     ++caixas;
     ultima = texto;
@@ -203,8 +209,7 @@ void Partida::Comeca() {
 }
 
 Espera OQueEspera(const Jogo& j, const Tabuleiro& t) {
-    for (int k = 1; k <= 28; ++k)
-        if (t.Clicavel(k)) return Espera::Escolha;
+    if (t.PrimeiraClicavel() != 0) return Espera::Escolha;
     if (t.passarVez) return Espera::Passe;
     if (!j.Ocupado && t.picJogHabilitado[1] && !j.Jog[1].empty()) return Espera::Jogada;
     return Espera::Nada;

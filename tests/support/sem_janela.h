@@ -105,6 +105,8 @@ public:
 
     // A pile position the human could click now: on the table and enabled.
     bool Clicavel(int k) const;
+    // The first such position, or 0 when there is none.
+    int16_t PrimeiraClicavel() const;
 
 private:
     int Estilo() const { return jogo_ && jogo_->Pedrax != 0 ? 1 : 0; }
