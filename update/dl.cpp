@@ -37,6 +37,18 @@ bool Http2xx(const QNetworkReply* r) {
     return http >= 200 && http <= 299;
 }
 
+// Whether the network stack will follow the reply elsewhere: only these
+// statuses, and only with a Location it can read. Its own mark of a redirect
+// is set after the headers have been announced, so it cannot be asked here.
+bool SeraRedirecionada(const QNetworkReply* r) {
+    switch (r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()) {
+    case 301: case 302: case 303: case 305: case 307: case 308:
+        return QUrl::fromEncoded(r->rawHeader("Location")).isValid();
+    default:
+        return false;
+    }
+}
+
 // The length the server announced, or -1 when it announced none.
 qint64 TamanhoAnunciado(const QNetworkReply* r) {
     const QVariant tamanho = r->header(QNetworkRequest::ContentLengthHeader);
@@ -227,13 +239,16 @@ bool DL::Inicia(const QString& url, const QString& sID, const QString& destino, 
 void DL::VerificaCabecalhos() {
     if (!leitura_ || !leitura_->resposta || leitura_->falhou) return;
     QNetworkReply* r = leitura_->resposta;
-    const int http = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (http >= 300 && http <= 399) return;  // a redirect: checked where it is followed
+    // A redirect that will be followed is checked where it is followed; any
+    // other 3xx (a 300, a 304, one without a Location) is a reply like the rest.
+    if (SeraRedirecionada(r)) return;
     const qint64 tamanho = TamanhoAnunciado(r);
-    // A file is taken only whole, with its length announced and within the cap,
-    // so a reply that cannot end complete is refused before its body is read.
+    // A reply that cannot end complete is refused before its body is read, so
+    // no error page, however slowly it trickles, keeps the wait alive. A file
+    // is taken only whole, with its length announced and within the cap; a
+    // text needs a success and, when it announces a length, one within the cap.
     const bool aceita = leitura_->destino.isEmpty()
-                            ? !(Http2xx(r) && tamanho > leitura_->limite)
+                            ? Http2xx(r) && tamanho <= leitura_->limite
                             : Http200(r) && tamanho > 0 && tamanho <= leitura_->limite;
     if (!aceita) {
         leitura_->falhou = true;
@@ -248,8 +263,6 @@ void DL::RecebeDados() {
     const QByteArray bytes = r->readAll();
     if (ocioso_) ocioso_->start();
     if (bytes.isEmpty() || leitura_->falhou) return;
-    // Only a success's body is the file; an error page is not.
-    if (!Http2xx(r)) return;
     leitura_->lidos += bytes.size();
     if (leitura_->lidos > leitura_->limite ||
         leitura_->arquivo->write(bytes) != bytes.size()) {

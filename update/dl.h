@@ -9,7 +9,8 @@
 // server answered 200 without a network error, announced a length within the
 // cap and sent exactly that many bytes, and more than none; the body goes to a
 // private file as it arrives. A reply read as text needs a 2xx, and the length
-// only when one was announced.
+// only when one was announced. A reply that cannot end complete (an error page,
+// a 3xx that leads nowhere) is refused as soon as its headers arrive.
 #include <QPointer>
 #include <QString>
 #include <QWidget>

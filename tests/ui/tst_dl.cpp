@@ -114,13 +114,33 @@ private slots:
         QCOMPARE(NaPasta(), QStringList{"Quorvane"});
     }
 
+    void redirecionamentoNoMesmoHostSegue_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("gotejando");  // the redirect's own page comes in pieces
+        for (int status : {301, 302, 303, 307, 308}) QTest::addRow("%d", status) << status << false;
+        // The page the redirect carries never reaches the file.
+        QTest::newRow("302 com corpo em pedacos") << 302 << true;
+    }
+
     void redirecionamentoNoMesmoHostSegue() {
+        QFETCH(int, status);
+        QFETCH(bool, gotejando);
+        Resposta redireciona = Resposta::Redireciona("/setup", status);
+        if (gotejando) {
+            redireciona.corpo = QByteArray(50, 'x');
+            redireciona.modo = Modo::Gotejando;
+            redireciona.pedaco = 10;
+            redireciona.intervaloMs = 100;
+        }
         http_->Rota("/setup", Resposta::Texto(arquivo_));
-        http_->Rota("/antigo", Resposta::Redireciona("/setup"));
+        http_->Rota("/antigo", redireciona);
+        http_->Rota("/update.php", Resposta::Redireciona("/texto", status));
+        http_->Rota("/texto", Resposta::Texto("!*!x!*!3.4.0!*!"));
         DL dl;
         Barra barra;
         QCOMPARE(dl.Download(http_->Url("/antigo").toString(), Destino(), &barra), DL_COMPLETO);
         QCOMPARE(LeTudo(Destino()), arquivo_);
+        QCOMPARE(dl.GetConteudo(http_->Url("/update.php").toString()), QString("!*!x!*!3.4.0!*!\r\n"));
     }
 
     void gotejamentoLentoNaoEstoura() {
@@ -190,19 +210,34 @@ private slots:
 
     void recusadoAssimQueChegamOsCabecalhos_data() {
         QTest::addColumn<bool>("texto");
+        QTest::addColumn<int>("status");
         QTest::addColumn<qint64>("tamanho");  // announced; -1 for none
-        QTest::newRow("arquivo acima do limite") << false << DL::LIMITE_DOWNLOAD + 1;
-        QTest::newRow("arquivo sem tamanho") << false << qint64(-1);
-        QTest::newRow("arquivo de tamanho 0") << false << qint64(0);
-        QTest::newRow("texto acima do limite") << true << DL::LIMITE_CONTEUDO + 1;
+        QTest::addColumn<bool>("gotejando");  // the body trickles on instead of stopping
+        QTest::newRow("arquivo acima do limite") << false << 200 << DL::LIMITE_DOWNLOAD + 1 << false;
+        QTest::newRow("arquivo sem tamanho") << false << 200 << qint64(-1) << false;
+        QTest::newRow("arquivo de tamanho 0") << false << 200 << qint64(0) << false;
+        QTest::newRow("texto acima do limite") << true << 200 << DL::LIMITE_CONTEUDO + 1 << false;
+        // Redirect statuses that lead nowhere, and an error page, whose bytes
+        // keep coming: none of them may keep the read alive.
+        for (bool texto : {true, false}) {
+            const char* qual = texto ? "texto" : "arquivo";
+            QTest::addRow("%s: 300 sem Location, gotejando", qual) << texto << 300 << qint64(2000) << true;
+            QTest::addRow("%s: 302 sem Location, gotejando", qual) << texto << 302 << qint64(2000) << true;
+            QTest::addRow("%s: 404 gotejando", qual) << texto << 404 << qint64(2000) << true;
+            QTest::addRow("%s: 304", qual) << texto << 304 << qint64(-1) << false;
+        }
     }
 
     void recusadoAssimQueChegamOsCabecalhos() {
-        // Headers, then nothing: only a refusal at the headers ends the read
-        // before its long idle time-out.
+        // Headers, then nothing, or a body that trickles for longer than the
+        // test waits: only a refusal at the headers ends the read in time.
         QFETCH(bool, texto);
+        QFETCH(int, status);
         QFETCH(qint64, tamanho);
-        Resposta r = Resposta::Parada(arquivo_);
+        QFETCH(bool, gotejando);
+        // 2000 bytes ten at a time, 100 ms apart: 20 s in all.
+        Resposta r = gotejando ? Resposta::EmPedacos(arquivo_.left(2000), 10, 100) : Resposta::Parada(arquivo_);
+        r.status = status;
         r.semTamanho = tamanho < 0;
         r.tamanhoAnunciado = tamanho;
         http_->Rota("/setup", r);
@@ -294,6 +329,7 @@ private slots:
     void conteudoQueNaoCompletaEhVazio_data() {
         QTest::addColumn<QString>("caso");
         QTest::newRow("404") << "404";
+        QTest::newRow("404 gotejando") << "404 gotejando";
         QTest::newRow("grande demais") << "grande";
         QTest::newRow("parado") << "trava";
     }
@@ -304,9 +340,20 @@ private slots:
         if (caso == "trava") {
             http_->Rota("/update.php", Resposta::Parada("!*!x!*!9.9.9!*!"));
         }
+        if (caso == "404 gotejando") {
+            // An error page ten bytes at a time, 100 ms apart (20 s in all),
+            // each gap well inside the 300 ms idle time-out.
+            Resposta r = Resposta::EmPedacos(QByteArray(2000, 'x'), 10, 100);
+            r.status = 404;
+            http_->Rota("/update.php", r);
+        }
         DL dl;
+        QElapsedTimer relogio;
+        relogio.start();
         QCOMPARE(dl.GetConteudo(http_->Url("/update.php").toString(), "Id", 1), QString());
         QCOMPARE(dl.iStatus(), DL_FALHOU);
+        // Over long before the trickle would have ended.
+        QVERIFY2(relogio.elapsed() < 10000, qPrintable(QString::number(relogio.elapsed())));
         QCOMPARE(NaPasta(), QStringList());
     }
 

@@ -1,5 +1,6 @@
 // The about window: its texts and links, the agreement box, and the update
 // check against a scripted site, with each of its outcomes.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -176,16 +177,27 @@ private slots:
         QTest::addColumn<QString>("caso");
         QTest::newRow("parado") << "parado";
         QTest::newRow("404") << "404";
+        QTest::newRow("404 gotejando") << "404 gotejando";
         QTest::newRow("sem servidor") << "sem servidor";
     }
 
     void servidorQueNaoRespondeNaoConecta() {
         QFETCH(QString, caso);
         if (caso == "parado") amb_->http->Rota("/update.php", Resposta::Parada("!*!x!*!9.9.9!*!URL!*!"));
+        if (caso == "404 gotejando") {
+            // An error page a few bytes every 100 ms for 20 s: each gap is
+            // well inside the check's idle time-out.
+            Resposta r = Resposta::EmPedacos(QByteArray(2000, 'x'), 10, 100);
+            r.status = 404;
+            amb_->http->Rota("/update.php", r);
+        }
         if (caso == "sem servidor") amb_->http.reset();
         FrmSobre f;
+        QElapsedTimer relogio;
+        relogio.start();
         f.Label10_Click();
         QCOMPARE(amb_->mensagens, QStringList{"Não foi possível conectar ao servidor"});
+        QVERIFY2(relogio.elapsed() < 10000, qPrintable(QString::number(relogio.elapsed())));
     }
 
     void aceitarAbreOUpdateQueBaixaEInicia() {

@@ -1,5 +1,6 @@
 // The update window: its face, the download into the documents folder with
 // the bar, the failures that close it, and the start of a complete installer.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QtTest>
@@ -109,6 +110,7 @@ private slots:
         QTest::newRow("404") << "404";
         QTest::newRow("corte no meio") << "corte";
         QTest::newRow("parado 30 s") << "parado";
+        QTest::newRow("300 sem Location, gotejando") << "300";
         QTest::newRow("endereco fora do site") << "fora";
         QTest::newRow("endereco em outro host") << "url-outro-host";
         QTest::newRow("endereco vazio") << "vazio";
@@ -121,6 +123,12 @@ private slots:
         Resposta r = Resposta::Texto(instalador_);
         if (caso == "corte") r.modo = Modo::CortaNoMeio;
         if (caso == "parado") r = Resposta::Parada(instalador_);
+        if (caso == "300") {
+            // A few bytes every 100 ms for 20 s: each gap is well inside the
+            // 30 s idle time-out (1.2 s here).
+            r = Resposta::EmPedacos(instalador_.left(2000), 10, 100);
+            r.status = 300;
+        }
         for (const auto& [nome, resposta] :
              HttpFixture::Incompletas(instalador_, DL::LIMITE_DOWNLOAD, amb_->http->UrlOutroHost("/outro")))
             if (nome == caso) r = resposta;
@@ -132,8 +140,11 @@ private slots:
                      : caso == "vazio"          ? QString()
                                                 : amb_->Url("/setup");
         FrmUp up;
+        QElapsedTimer relogio;
+        relogio.start();
         up.exec();
         QCOMPARE(amb_->mensagens, QStringList{kFalhou});
+        QVERIFY2(relogio.elapsed() < 10000, qPrintable(QString::number(relogio.elapsed())));
         QVERIFY(amb_->executados.isEmpty());
         QVERIFY(amb_->encerramentos.isEmpty());
         QCOMPARE(LeTudo(Destino()), QByteArray("velho"));
