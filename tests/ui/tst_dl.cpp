@@ -306,20 +306,29 @@ private slots:
     void linhasDaResposta_data() {
         QTest::addColumn<QByteArray>("corpo");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("CR LF") << QByteArray("um\r\ndois\r\ntres\r\n") << "um\r\ndois\r\ntres\r\n";
-        QTest::newRow("sem quebra final") << QByteArray("um\r\ndois") << "um\r\ndois\r\n";
-        QTest::newRow("LF sozinho fica na linha") << QByteArray("um\ndois\n") << "um\ndois\n\r\n";
-        QTest::newRow("CR sozinho quebra") << QByteArray("um\rdois") << "um\r\ndois\r\n";
-        QTest::newRow("linha vazia no meio") << QByteArray("a\r\n\r\nb") << "a\r\n\r\nb\r\n";
-        QTest::newRow("vazio") << QByteArray() << "";
-        QTest::newRow("UTF-8") << QByteArray("vers\xc3\xa3o") << "versão\r\n";
-        QTest::newRow("Latin-1") << QByteArray("vers\xe3o") << "versão\r\n";
+        QTest::addColumn<QString>("envio");  // how the server sends it: with its length, chunked, or with none
+        QTest::newRow("CR LF") << QByteArray("um\r\ndois\r\ntres\r\n") << "um\r\ndois\r\ntres\r\n" << "";
+        QTest::newRow("sem quebra final") << QByteArray("um\r\ndois") << "um\r\ndois\r\n" << "";
+        QTest::newRow("LF sozinho fica na linha") << QByteArray("um\ndois\n") << "um\ndois\n\r\n" << "";
+        QTest::newRow("CR sozinho quebra") << QByteArray("um\rdois") << "um\r\ndois\r\n" << "";
+        QTest::newRow("linha vazia no meio") << QByteArray("a\r\n\r\nb") << "a\r\n\r\nb\r\n" << "";
+        QTest::newRow("vazio") << QByteArray() << "" << "";
+        QTest::newRow("UTF-8") << QByteArray("vers\xc3\xa3o") << "versão\r\n" << "";
+        QTest::newRow("Latin-1") << QByteArray("vers\xe3o") << "versão\r\n" << "";
+        // The site may send its reply either way; the text read takes both.
+        const QByteArray resposta = "!*!x!*!3.4.0!*!https://www.olvenda.com.br/setup.exe!*!\r\n";
+        QTest::newRow("chunked") << resposta << QString::fromLatin1(resposta) << "chunked";
+        QTest::newRow("sem tamanho") << resposta << QString::fromLatin1(resposta) << "sem tamanho";
     }
 
     void linhasDaResposta() {
         QFETCH(QByteArray, corpo);
         QFETCH(QString, texto);
-        http_->Rota("/update.php", Resposta::Texto(corpo));
+        QFETCH(QString, envio);
+        Resposta r = Resposta::Texto(corpo);
+        if (envio == "chunked") r = Resposta::EmPedacos(corpo, 8, 20, Modo::Chunked);
+        r.semTamanho = envio == "sem tamanho";
+        http_->Rota("/update.php", r);
         DL dl;
         QCOMPARE(dl.GetConteudo(http_->Url("/update.php").toString()), texto);
         // The reply's file in the temporary folder is gone once read.
