@@ -91,6 +91,7 @@ private slots:
 
     void init() {
         http_ = std::make_unique<HttpFixture>();
+        QVERIFY(http_->Escutando());
         pasta_ = std::make_unique<QTemporaryDir>();
         QVERIFY(DefineEnderecoDoFabricante(http_->Url(QStringLiteral("/"))));
         qputenv("TEMP", pasta_->path().toUtf8());
@@ -289,6 +290,7 @@ private slots:
         Confia confia(deste_.certificado);
         Confia confiaOutro(deOutroHost_.certificado);
         HttpFixture seguro(&servido);
+        QVERIFY(seguro.Escutando());
         QVERIFY(DefineEnderecoDoFabricante(seguro.Url("/")));
         seguro.Rota("/setup", Resposta::Texto(arquivo_));
         seguro.Rota("/update.php", Resposta::Texto("!*!x!*!3.4.0!*!"));

@@ -27,7 +27,10 @@ class TstFrmSobre : public QObject {
     QString Instalador() const { return amb_->Url("/setup/quorvane"); }
 
 private slots:
-    void init() { amb_ = std::make_unique<AmbienteDeAtualizacao>(); }
+    void init() {
+        amb_ = std::make_unique<AmbienteDeAtualizacao>();
+        QVERIFY(amb_->http->Escutando());
+    }
     void cleanup() { amb_.reset(); }
 
     void textosDaJanela() {

@@ -51,6 +51,7 @@ class TstFrmUp : public QObject {
 private slots:
     void init() {
         amb_ = std::make_unique<AmbienteDeAtualizacao>();
+        QVERIFY(amb_->http->Escutando());
         instalador_ = QByteArray("#!/bin/sh\n") + QByteArray(300000, 'x');
     }
     void cleanup() { amb_.reset(); }

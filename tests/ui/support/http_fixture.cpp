@@ -85,7 +85,22 @@ QList<QPair<QString, HttpFixture::Resposta>> HttpFixture::Incompletas(const QByt
 }
 
 HttpFixture::HttpFixture(const CertificadoDeTeste* tls, QObject* pai) : QObject(pai) {
+    // The port the first address gets may be taken on the second: then both
+    // start again on another.
+    QString erro;
+    for (int tentativa = 0; tentativa < 20; ++tentativa) {
+        servidores_.clear();
+        porta_ = 0;
+        erro = Escuta(tls);
+        if (erro.isEmpty()) return;
+    }
+    qWarning("HttpFixture: %s", qPrintable(erro));
+    escutando_ = false;
+}
+
+QString HttpFixture::Escuta(const CertificadoDeTeste* tls) {
     for (const QString& endereco : {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")}) {
+        QTcpServer* servidor;
         if (tls) {
             auto* seguro = new QSslServer;
             QSslConfiguration configuracao = QSslConfiguration::defaultConfiguration();
@@ -93,20 +108,19 @@ HttpFixture::HttpFixture(const CertificadoDeTeste* tls, QObject* pai) : QObject(
             configuracao.setPrivateKey(tls->chave);
             configuracao.setPeerVerifyMode(QSslSocket::VerifyNone);
             seguro->setSslConfiguration(configuracao);
-            servidores_.emplace_back(seguro);
+            servidor = seguro;
             esquema_ = QStringLiteral("https");
         } else {
-            servidores_.emplace_back(new QTcpServer);
+            servidor = new QTcpServer;
         }
-        Escuta(servidores_.back().get(), endereco);
+        servidores_.emplace_back(servidor);
+        if (!servidor->listen(QHostAddress(endereco), porta_))
+            return QStringLiteral("cannot listen on %1:%2: %3").arg(endereco).arg(porta_).arg(servidor->errorString());
+        porta_ = servidor->serverPort();
+        // An encrypted connection is ready only once its handshake is done.
+        connect(servidor, &QTcpServer::pendingConnectionAvailable, this, [this, servidor] { NovaConexao(servidor); });
     }
-}
-
-void HttpFixture::Escuta(QTcpServer* servidor, const QString& endereco) {
-    servidor->listen(QHostAddress(endereco), porta_);
-    if (porta_ == 0) porta_ = servidor->serverPort();
-    // An encrypted connection is ready only once its handshake is done.
-    connect(servidor, &QTcpServer::pendingConnectionAvailable, this, [this, servidor] { NovaConexao(servidor); });
+    return QString();
 }
 
 HttpFixture::~HttpFixture() {

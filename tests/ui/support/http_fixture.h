@@ -70,13 +70,16 @@ public:
     QUrl Url(const QString& caminho) const;       // http(s)://127.0.0.1:<port><caminho>
     QUrl UrlOutroHost(const QString& caminho) const;  // the same on 127.0.0.2
     quint16 Porta() const { return porta_; }
+    // Both addresses took the port; otherwise the other-host cases prove nothing.
+    bool Escutando() const { return escutando_; }
 
     int Pedidos(const QString& caminho) const { return pedidos_.value(caminho); }
     QString UltimoAlvo() const { return ultimoAlvo_; }        // path and query of the last request
     QByteArray UltimoPedido() const { return ultimoPedido_; } // its raw head
 
 private:
-    void Escuta(QTcpServer* servidor, const QString& endereco);
+    // Listens on both addresses on one port; the reason when it cannot.
+    QString Escuta(const CertificadoDeTeste* tls);
     void NovaConexao(QTcpServer* servidor);
     void Le(QTcpSocket* s);
     void Responde(QTcpSocket* s, const Resposta& r);
@@ -84,6 +87,7 @@ private:
 
     std::vector<std::unique_ptr<QTcpServer>> servidores_;
     quint16 porta_ = 0;
+    bool escutando_ = true;
     QString esquema_ = QStringLiteral("http");
     QHash<QString, Resposta> rotas_;
     QHash<QString, int> pedidos_;
