@@ -232,6 +232,53 @@ e2e_tons() {
 e2e_pilha() { e2e_ponto $((3690 + 700 * (($1 - 1) % 7))) $((2535 + 1000 * (($1 - 1) / 7))) 17 "${2:-30}"; }
 e2e_rack() { e2e_ponto $((4305 + 495 * ($1 - 1))) 8010 18 30; }
 
+# Inside a tile on the table, as a WIDTHxHEIGHT+X+Y rectangle: the human's rack
+# slot i, and slot i of computer rack quem (1 left, 2 top, 3 right).
+e2e_pedra_jog() { e2e_area 390 750 $((4305 + 90 + 495 * ($1 - 1))) 8100; }
+e2e_pedra_mac() {   # quem i
+    case $1 in
+        1) e2e_area 750 390 165 $((6135 + 45 - 495 * ($2 - 1))) ;;
+        2) e2e_area 390 750 $((4215 + 45 + 510 * ($2 - 1))) 1140 ;;
+        3) e2e_area 750 390 11130 $((3255 + 45 + 495 * ($2 - 1))) ;;
+    esac
+}
+# Seat 1's name label.
+e2e_nome_cpu1() { e2e_area 795 255 150 2790; }
+
+# A picture of the whole screen in $E2E_TMP/NAME.png; prints its path.
+e2e_shot() { e2e_screenshot "$E2E_TMP/$1.png"; echo "$E2E_TMP/$1.png"; }
+# The same with the pointer off the table first: the floating copy follows the
+# mouse, and must not lie over the rack.
+e2e_shot_pointer_off() {
+    xdotool mousemove 5 5
+    sleep 0.5
+    e2e_shot "$1"
+}
+# The colour of one pixel of a screenshot.
+e2e_cor() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+# How many pixels differ between two screenshots inside a rectangle of the screen.
+e2e_diferentes() {   # shot1 shot2 x y w h
+    convert "$1" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/diferentes1.png"
+    convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/diferentes2.png"
+    compare -metric AE -fuzz 5% "$E2E_TMP/diferentes1.png" "$E2E_TMP/diferentes2.png" null: 2>&1 |
+        cut -d' ' -f1 || true
+}
+
+# Clicks the screen point that a command prints as "X Y" (e2e_ponto, e2e_pilha...).
+e2e_clica() {
+    local px py
+    read -r px py < <("$@")
+    xdotool mousemove "$px" "$py" click 1
+}
+
+# Waits until no visible window's title matches NAME (a regular expression).
+e2e_wait_closed() {   # name [seconds, default 10]
+    local seconds=${2:-10}
+    # shellcheck disable=SC2016  # the name is the inner shell's $1
+    e2e_wait_for "$seconds" sh -c '! xdotool search --onlyvisible --name "$1" >/dev/null' sh "$1" ||
+        e2e_fail "window '$1' still open after ${seconds}s"
+}
+
 # Answers the open new-game window with "Jogar" (Enter) and waits until it has
 # closed; then finds the table: its window in E2E_TABLE, its corner in X, Y.
 e2e_jogar() {
@@ -239,8 +286,35 @@ e2e_jogar() {
     novo=$(e2e_wait_window 'Novo jogo' 30)
     xdotool windowactivate --sync "$novo" 2>/dev/null || true
     e2e_key --window "$novo" Return
-    e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name 'Novo jogo' >/dev/null" ||
-        e2e_fail "new-game window still open after Enter"
+    e2e_wait_closed 'Novo jogo'
     E2E_TABLE=$(e2e_wait_window '^Quorvane$' 20)
     eval "$(xdotool getwindowgeometry --shell "$E2E_TABLE")"
+}
+
+# Starts the program on the deals of a seed (the X server and the window manager
+# first, when this test has none yet) and answers its new-game window with
+# "Jogar". The program's process id is left in E2E_LAST_PID, the table's
+# window and corner as e2e_jogar leaves them.
+e2e_start_game() {   # binary seed
+    [ -n "$E2E_OUTPUT" ] || e2e_start
+    export QUORVANE_SEED=$2
+    e2e_run_bg quorvane "$1"
+    e2e_jogar
+}
+
+# Ends the program last started and waits until it has gone.
+e2e_stop_game() {
+    kill "$E2E_LAST_PID" 2>/dev/null || true
+    wait "$E2E_LAST_PID" 2>/dev/null || true
+}
+
+# The human picks his seven tiles by clicking the pile positions given, each
+# flight let finish; the pointer then leaves the table.
+e2e_escolhe() {   # position...
+    local k
+    for k in "$@"; do
+        e2e_clica e2e_pilha "$k"
+        sleep 0.6
+    done
+    xdotool mousemove 5 5
 }

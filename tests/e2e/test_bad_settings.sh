@@ -24,20 +24,16 @@ usuario="$XDG_CONFIG_HOME/Olvenda"
 maquina="$XDG_CONFIG_DIRS/Olvenda"
 mkdir -p "$usuario" "$maquina"
 
-shot() { e2e_screenshot "$E2E_TMP/$1.png"; echo "$E2E_TMP/$1.png"; }
-cor() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 escuro() {   # every channel of the colour below 100
     local c
-    c=$(cor "$1" "$2" "$3" | tr -dc '0-9,')
+    c=$(e2e_cor "$1" "$2" "$3" | tr -dc '0-9,')
     awk -F, '{ exit !($1 < 100 && $2 < 100 && $3 < 100) }' <<<"$c"
 }
 # Width in pixels of the light text inside a screen rectangle WxH+X+Y.
 largura_do_texto() {
     convert "$1" -crop "$2" +repage -colorspace Gray -threshold 70% -format "%@" info: | cut -dx -f1
 }
-ponto() { e2e_ponto "$@"; }
 pilha() { e2e_pilha "$1" 45; }
-rack() { e2e_rack "$@"; }
 # Name labels: seat 1's (left) and seat 2's (top) boxes; the human's grows to
 # the left from its right edge, so a wide strip ending there.
 nome_assento() {
@@ -53,10 +49,6 @@ inicia() {   # starts the program (through a wrapper when given) and presses "Jo
     mesa=$(e2e_wait_window "^Quorvane$" 10)
     eval "$(xdotool getwindowgeometry --shell "$mesa")"
     xdotool windowactivate --sync "$novo" 2>/dev/null || true
-}
-termina() {
-    kill "$E2E_LAST_PID" 2>/dev/null || true
-    wait "$E2E_LAST_PID" 2>/dev/null || true
 }
 somas() { find "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" -type f -exec md5sum {} + | sort; }
 
@@ -87,10 +79,10 @@ xdotool type --delay 30 "<i>Ana</i>"
 e2e_key Return
 sleep 2
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended after Jogar"
-antes=$(shot antes)
+antes=$(e2e_shot antes)
 
 read -r px py < <(pilha 1)
-escuro "$antes" "$px" "$py" || e2e_fail "the pile is not in the coloured style: $(cor "$antes" "$px" "$py")"
+escuro "$antes" "$px" "$py" || e2e_fail "the pile is not in the coloured style: $(e2e_cor "$antes" "$px" "$py")"
 e2e_log "ok: a style of 7 shows the coloured tiles"
 n=$(largura_do_texto "$antes" "$(nome_assento 1)")
 [ "$n" -ge 40 ] || e2e_fail "seat 1's name is $n pixels wide, not the whole '<b>x</b>'"
@@ -107,12 +99,12 @@ for k in 2 5 9 13 20 24 27; do
 done
 sleep 5
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended during the deal"
-depois=$(shot depois)
+depois=$(e2e_shot depois)
 for i in 1 2 3 4 5 6 7; do
-    read -r px py < <(rack "$i")
-    e2e_check "$(cor "$depois" "$px" "$py")" != "$(cor "$antes" "$px" "$py")" "rack slot $i shows a tile"
+    read -r px py < <(e2e_rack "$i")
+    e2e_check "$(e2e_cor "$depois" "$px" "$py")" != "$(e2e_cor "$antes" "$px" "$py")" "rack slot $i shows a tile"
 done
-termina
+e2e_stop_game
 
 e2e_check "$(md5sum <"$usuario/quorvane.conf")" = "$binario" "binary user file unchanged"
 guardado() { grep -i "^$1=" "$maquina/quorvane.conf" | tr '\n' ' '; }
@@ -158,7 +150,7 @@ fi
 e2e_key Return
 sleep 2
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended after Jogar with read-only settings"
-agora=$(shot somente_leitura)
+agora=$(e2e_shot somente_leitura)
 read -r px py < <(pilha 1)
 escuro "$agora" "$px" "$py" || e2e_fail "a style of -1 did not give the coloured tiles"
 n=$(largura_do_texto "$agora" "$(nome_assento 2)")
@@ -168,7 +160,7 @@ read -r px py < <(pilha 3)
 xdotool mousemove "$px" "$py" click 1
 sleep 1
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended at a pick"
-termina
+e2e_stop_game
 e2e_check "$(somas)" = "$antes_somas" "read-only files unchanged"
 e2e_check "$(find "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" -type f | wc -l)" = 3 "no file added"
 e2e_log "hand-edited settings: game plays, nothing lost"

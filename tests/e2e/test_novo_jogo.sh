@@ -8,14 +8,8 @@ source "$(dirname "$0")/lib.sh"
 bin=${1:?quorvane binary}
 e2e_start
 
-shot() { e2e_screenshot "$E2E_TMP/$1.png"; echo "$E2E_TMP/$1.png"; }
 # A region of a screenshot as text, to tell whether it changed.
 regiao() { convert "$1" -crop "$2" +repage -depth 8 txt:- | tail -n +2 | md5sum | cut -d' ' -f1; }
-guardado() { grep -rh "^$1=" "$XDG_CONFIG_DIRS" "$XDG_CONFIG_HOME" 2>/dev/null | head -n 1; }
-termina() {   # ends the program we started, by its id
-    kill "$E2E_LAST_PID" 2>/dev/null || true
-    wait "$E2E_LAST_PID" 2>/dev/null || true
-}
 
 # ---- first start: type a name and press Enter ----
 e2e_run_bg quorvane "$bin"
@@ -29,17 +23,17 @@ e2e_check "$((X - mx)),$((Y - my)),$WIDTH,$HEIGHT" = "160,170,479,298" "new-game
 
 # Seat 1's score lies outside the dialog: "0 pts" appears there once the game starts.
 placar="46x17+$((mx + 150 / 15 - 1))+$((my + 2535 / 15))"
-antes=$(shot antes)
+antes=$(e2e_shot antes)
 xdotool windowactivate --sync "$novo" 2>/dev/null || true
 xdotool type --delay 30 "Ana"
 e2e_key Return
 sleep 2
-depois=$(shot depois)
+depois=$(e2e_shot depois)
 e2e_check "$(regiao "$depois" "$placar")" != "$(regiao "$antes" "$placar")" "scoreboard shown"
-e2e_check "$(guardado jog)" = "jog=Ana" "stored name"
-e2e_check "$(guardado TipoRegra)" = "TipoRegra=1" "stored scoring rule"
+e2e_check "$(e2e_guardado jog)" = "jog=Ana" "stored name"
+e2e_check "$(e2e_guardado TipoRegra)" = "TipoRegra=1" "stored scoring rule"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
-termina
+e2e_stop_game
 
 # ---- second start: the box shows the stored name, so Enter alone keeps it ----
 e2e_run_bg quorvane "$bin"
@@ -47,8 +41,8 @@ novo=$(e2e_wait_window "Novo jogo" 30)
 xdotool windowactivate --sync "$novo" 2>/dev/null || true
 e2e_key Return
 sleep 1
-e2e_check "$(guardado jog)" = "jog=Ana" "name remembered"
-termina
+e2e_check "$(e2e_guardado jog)" = "jog=Ana" "name remembered"
+e2e_stop_game
 
 # ---- a fresh start ended with Escape stores nothing ----
 rm -rf "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS"

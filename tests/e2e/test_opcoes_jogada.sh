@@ -17,47 +17,25 @@ source "$(dirname "$0")/lib.sh"
 bin=${1:?quorvane binary}
 pasta=$(dirname "$bin")
 
-e2e_start
-export QUORVANE_SEED=20261228
-area() { e2e_area "$@"; }
-regiao() { e2e_regiao "$@"; }
-clica() { read -r px py < <("$@"); xdotool mousemove "$px" "$py" click 1; }
-# A screenshot with the pointer off every control; foto takes it as things are.
-foto() { e2e_screenshot "$E2E_TMP/$1.png"; echo "$E2E_TMP/$1.png"; }
-shot() {
-    xdotool mousemove 5 5
-    sleep 0.3
-    foto "$1"
-}
 repete() { local i; for ((i = 0; i < $1; i++)); do echo "$2"; done | paste -sd' '; }
 
 # The middle of the table, inside the racks and the felt's border; the whole table.
-meio() { area 9900 5400 1050 2250; }
+meio() { e2e_area 9900 5400 1050 2250; }
 mesa() { echo "800x600+$X+$Y"; }
 # The racks, frames included: the human's, then the computers' (left, top, right).
 rack() {
     case $1 in
-        0) area 3600 1050 4200 7890 ;;
-        1) area 1020 3675 0 3075 ;;
-        2) area 3900 1050 3975 990 ;;
-        3) area 1050 3750 10950 3135 ;;
-    esac
-}
-nome_cpu1() { area 795 255 150 2790; }
-# Inside the tile of slot i of the human's rack, and of computer rack quem.
-pedra_jog() { area 390 750 $((4305 + 90 + 495 * ($1 - 1))) 8100; }
-pedra_mac() {
-    case $1 in
-        1) area 750 390 165 $((6135 + 45 - 495 * ($2 - 1))) ;;
-        2) area 390 750 $((4215 + 45 + 510 * ($2 - 1))) 1140 ;;
-        3) area 750 390 11130 $((3255 + 45 + 495 * ($2 - 1))) ;;
+        0) e2e_area 3600 1050 4200 7890 ;;
+        1) e2e_area 1020 3675 0 3075 ;;
+        2) e2e_area 3900 1050 3975 990 ;;
+        3) e2e_area 1050 3750 10950 3135 ;;
     esac
 }
 # Every rack slot that holds a tile at the human's turn: his seven, and six of each computer's.
 ocupadas() {
     local i quem
-    for i in 1 2 3 4 5 6 7; do pedra_jog "$i"; done
-    for quem in 1 2 3; do for i in 1 2 3 4 5 6; do pedra_mac "$quem" "$i"; done; done
+    for i in 1 2 3 4 5 6 7; do e2e_pedra_jog "$i"; done
+    for quem in 1 2 3; do for i in 1 2 3 4 5 6; do e2e_pedra_mac "$quem" "$i"; done; done
 }
 
 # Where two shots differ inside a screen rectangle: one WIDTHxHEIGHT+X+Y (screen
@@ -75,15 +53,15 @@ mudancas() {   # shot1 shot2 rectangle
 }
 
 # The computers' last rack slots (ULTIMAS once the table is found), empty in VAZIA.
-ultimas() { pedra_mac 1 7; pedra_mac 2 7; pedra_mac 3 7; }
+ultimas() { e2e_pedra_mac 1 7; e2e_pedra_mac 2 7; e2e_pedra_mac 3 7; }
 # Waits until each computer has laid a tile (his rack's last slot is empty
 # again) and the table then stays still: the turn is the human's. The last
 # shot is left in NAME.png.
 espera_vez_do_jogador() {
     local t agora vazias anterior=""
-    vazias=$(regiao "$VAZIA" "${ULTIMAS[@]}")
+    vazias=$(e2e_regiao "$VAZIA" "${ULTIMAS[@]}")
     for ((t = 0; t < 100; t++)); do
-        agora=$(regiao "$(foto "$1")" "${ULTIMAS[@]}" "$(mesa)")
+        agora=$(e2e_regiao "$(e2e_shot "$1")" "${ULTIMAS[@]}" "$(mesa)")
         if [ "${agora% *}" = "$vazias" ]; then
             [ "$agora" = "$anterior" ] && return 0
             anterior=$agora
@@ -95,28 +73,26 @@ espera_vez_do_jogador() {
 
 # The options window: opened by "Opções |", its client corner in OX, OY.
 opcoes() {
-    clica e2e_ponto 1455 1080 28 6
+    e2e_clica e2e_ponto 1455 1080 28 6
     OPC=$(e2e_wait_window '^Opções$' 10)
     read -r OX OY < <(e2e_origem "$OPC")
 }
 opcao() { xdotool mousemove $((OX + $1)) $((OY + $2)) click --repeat "${3:-1}" --delay 20 1; }
 ok() {
     opcao 251 307   # "&OK"
-    e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Opções\$' >/dev/null" ||
-        e2e_fail "options window still open after OK"
+    e2e_wait_closed '^Opções$'
 }
 # What the options window shows of the style, the speed and the sound.
 vistas() {
     local s
-    s=$(shot "$1")
-    regiao "$s" "280x87+$((OX + 6))+$((OY + 6))" "280x69+$((OX + 6))+$((OY + 224))" "80x18+$((OX + 8))+$((OY + 300))"
+    s=$(e2e_shot_pointer_off "$1")
+    e2e_regiao "$s" "280x87+$((OX + 6))+$((OY + 6))" "280x69+$((OX + 6))+$((OY + 224))" "80x18+$((OX + 8))+$((OY + 300))"
 }
 
 # A start, the pile laid (VAZIA: the table before the picking); then the
 # human's seven picks, after which the computers pick and play.
 comeca() {
-    e2e_run_bg quorvane "$bin"
-    e2e_jogar
+    e2e_start_game "$bin" 20261228
     xdotool mousemove 5 5
     VAZIA=$E2E_TMP/vazia$1.png
     # The last pile tile shows; the pile takes clicks a moment later.
@@ -124,12 +100,7 @@ comeca() {
     sleep 0.3
     mapfile -t ULTIMAS < <(ultimas)
 }
-posta() { [ "$(e2e_tons "$(foto "$1")" "$(area 405 750 7950 5595)")" != feltro ]; }
-escolhe() {
-    local k
-    for k in 3 9 10 16 22 27 28; do clica e2e_pilha "$k"; sleep 0.4; done
-    xdotool mousemove 5 5
-}
+posta() { [ "$(e2e_tons "$(e2e_shot "$1")" "$(e2e_area 405 750 7950 5595)")" != feltro ]; }
 
 # The sound files the program opens, as it opens them.
 inotifywait -m -q -e open --format '%w' "$pasta"/*.wav >"$E2E_TMP/sons.log" &
@@ -137,7 +108,7 @@ e2e_track $!
 
 # ---- first start: the options at the human's turn ----
 comeca 1
-escolhe
+e2e_escolhe 3 9 10 16 22 27 28
 espera_vez_do_jogador antes
 antes=$E2E_TMP/antes.png
 e2e_wait_for 5 test -s "$E2E_TMP/sons.log" || e2e_fail "no sound file opened with the sound on"
@@ -151,7 +122,7 @@ e2e_key ctrl+a
 xdotool type --delay 30 "Rui"
 vistas1=$(vistas opcoes1)
 ok
-depois=$(shot depois)
+depois=$(e2e_shot_pointer_off depois)
 
 # The laid tiles: each patch where the table changed is one tile, upright or
 # lying, that was ivory and is now coloured.
@@ -170,19 +141,18 @@ e2e_check "$(e2e_tons "$antes" "${pedras[@]}")/$(e2e_tons "$depois" "${pedras[@]
 mapfile -t slots < <(ocupadas)
 e2e_check "$(e2e_tons "$antes" "${slots[@]}")" = "$(repete 25 marfim)" "rack tiles before"
 e2e_check "$(e2e_tons "$depois" "${slots[@]}")" = "$(repete 25 preto)" "rack tiles after"
-e2e_check "$(regiao "$depois" "${ULTIMAS[@]}")" = "$(regiao "$VAZIA" "${ULTIMAS[@]}")" "the computers' empty slots after"
-e2e_check "$(regiao "$depois" "$(nome_cpu1)")" != "$(regiao "$antes" "$(nome_cpu1)")" "computer 1's name"
+e2e_check "$(e2e_regiao "$depois" "${ULTIMAS[@]}")" = "$(e2e_regiao "$VAZIA" "${ULTIMAS[@]}")" "the computers' empty slots after"
+e2e_check "$(e2e_regiao "$depois" "$(e2e_nome_cpu1)")" != "$(e2e_regiao "$antes" "$(e2e_nome_cpu1)")" "computer 1's name"
 e2e_check "$(e2e_guardado PedraX) $(e2e_guardado Veloc) $(e2e_guardado TocarSom) $(e2e_guardado cpu1)" = \
     "PedraX=1 Veloc=5 TocarSom=False cpu1=Rui" "stored options"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
-kill "$E2E_LAST_PID"
-wait "$E2E_LAST_PID" 2>/dev/null || true
+e2e_stop_game
 
 # ---- the next start, the same deal: all remembered; then the options during a flight ----
 sons=$(wc -l <"$E2E_TMP/sons.log")
 comeca 2
-e2e_check "$(e2e_tons "$VAZIA" "$(area 405 750 3750 2595)")" = preto "pile tile at the next start"
-e2e_check "$(regiao "$VAZIA" "$(nome_cpu1)")" = "$(regiao "$depois" "$(nome_cpu1)")" "computer 1's name at the next start"
+e2e_check "$(e2e_tons "$VAZIA" "$(e2e_area 405 750 3750 2595)")" = preto "pile tile at the next start"
+e2e_check "$(e2e_regiao "$VAZIA" "$(e2e_nome_cpu1)")" = "$(e2e_regiao "$depois" "$(e2e_nome_cpu1)")" "computer 1's name at the next start"
 opcoes
 e2e_check "$(vistas opcoes2)" = "$vistas1" "the options window at the next start"
 opcao 20 255 22   # the bar's left arrow: the slowest, so that a flight lasts
@@ -190,11 +160,11 @@ ok
 e2e_check "$(e2e_guardado PedraX) $(e2e_guardado Veloc) $(e2e_guardado TocarSom) $(e2e_guardado cpu1)" = \
     "PedraX=1 Veloc=25 TocarSom=False cpu1=Rui" "stored options, the slowest speed"
 
-escolhe
+e2e_escolhe 3 9 10 16 22 27 28
 # Computer 3 picks last. Once he holds seven, the next change to his rack is
 # the lift of the tile he plays, which then flies for more than half a second.
-vazia=$(regiao "$VAZIA" "$(pedra_mac 3 7)")
-cheia() { [ "$(regiao "$(foto cheia)" "$(pedra_mac 3 7)")" != "$vazia" ]; }
+vazia=$(e2e_regiao "$VAZIA" "$(e2e_pedra_mac 3 7)")
+cheia() { [ "$(e2e_regiao "$(e2e_shot cheia)" "$(e2e_pedra_mac 3 7)")" != "$vazia" ]; }
 e2e_wait_for 20 cheia || e2e_fail "computer 3 did not pick his seventh tile"
 sleep 0.3
 rack3() { import -window root -crop "$(rack 3)" -depth 8 rgb:- | md5sum; }
@@ -207,19 +177,19 @@ opcoes
 xdotool windowmove "$OPC" 0 0   # off the middle of the table
 sleep 0.3
 read -r OX OY < <(e2e_origem "$OPC")
-voo=$(shot voo)
+voo=$(e2e_shot_pointer_off voo)
 # Computer 3's tile has not reached the table; the two laid before it, drawn
 # coloured as they were laid, look exactly as the first start's re-skin drew them.
 e2e_check "$(e2e_tons "$voo" "${pedras[0]}")" = feltro "the place of the tile in flight"
-e2e_check "$(regiao "$voo" "${pedras[@]:1}")" = "$(regiao "$depois" "${pedras[@]:1}")" "the tiles laid coloured"
+e2e_check "$(e2e_regiao "$voo" "${pedras[@]:1}")" = "$(e2e_regiao "$depois" "${pedras[@]:1}")" "the tiles laid coloured"
 opcao 25 30   # "Marfim"
 ok
 # The flight and the chain go on in ivory, until the table and the racks look
 # exactly as the first start drew them.
 lugares=("$(meio)" "$(rack 0)" "$(rack 1)" "$(rack 2)" "$(rack 3)")
-esperado=$(regiao "$antes" "${lugares[@]}")
+esperado=$(e2e_regiao "$antes" "${lugares[@]}")
 for ((t = 0; t < 50; t++)); do
-    agora=$(regiao "$(foto fim)" "${lugares[@]}")
+    agora=$(e2e_regiao "$(e2e_shot fim)" "${lugares[@]}")
     [ "$agora" = "$esperado" ] && break
     sleep 0.2
 done

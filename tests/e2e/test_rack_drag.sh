@@ -6,32 +6,20 @@
 source "$(dirname "$0")/lib.sh"
 bin=${1:?quorvane binary}
 
-e2e_start
-export QUORVANE_SEED=20261214
-e2e_run_bg quorvane "$bin"
-e2e_jogar
-ponto() { e2e_ponto "$@"; }
-pilha() { e2e_pilha "$@"; }
-rack() { e2e_rack "$@"; }
+e2e_start_game "$bin" 20261214
 
 sleep 2
-for k in 1 2 3 4 5 6 7; do
-    read -r px py < <(pilha "$k")
-    xdotool mousemove "$px" "$py" click 1
-    sleep 0.6
-done
+e2e_escolhe 1 2 3 4 5 6 7
 # The computer players pick the rest, then with this deal computer 3 opens and
 # the turn comes to the human.
 sleep 8
 
 # A fingerprint of each rack slot's face (the 26 x 50 pixels inside the tile).
 slots() {
-    local shot="$E2E_TMP/$1.png" i x y
-    xdotool mousemove 5 5   # the floating copy follows the mouse: keep it off the rack
-    sleep 0.5
-    e2e_screenshot "$shot"
+    local shot i x y
+    shot=$(e2e_shot_pointer_off "$1")
     for i in 1 2 3 4 5 6 7; do
-        read -r x y < <(ponto $((4305 + 495 * (i - 1))) 8010 6 6)
+        read -r x y < <(e2e_ponto $((4305 + 495 * (i - 1))) 8010 6 6)
         convert "$shot" -crop "26x50+$x+$y" -depth 8 rgb:- | md5sum | cut -c1-8
     done | tr '\n' ' '
 }
@@ -40,7 +28,7 @@ e2e_log "rack: $inicio"
 
 # Right button on every slot: each tile that is not a double shows turned.
 for i in 1 2 3 4 5 6 7; do
-    read -r px py < <(rack "$i")
+    read -r px py < <(e2e_rack "$i")
     xdotool mousemove --sync "$px" "$py"
     sleep 0.2
     xdotool click 3
@@ -63,8 +51,8 @@ arrasta() {   # from x y to x y, in small steps, then release
     xdotool mouseup 1
     sleep 1.5
 }
-read -r ax ay < <(rack 1)
-read -r bx by < <(rack 5)
+read -r ax ay < <(e2e_rack 1)
+read -r bx by < <(e2e_rack 5)
 arrasta "$ax" "$ay" "$bx" "$by"
 reordenado=$(slots reordenado)
 e2e_check "$reordenado" != "$virado" "rack after dragging slot 1 to slot 5"
@@ -77,14 +65,9 @@ e2e_check "$(echo "$reordenado" | cut -d' ' -f1-4)" = "$(echo "$virado" | awk '{
 # Let go below the play area, left of the rack, a tile slides back where it was
 # and the message line says where to drop it. It goes up out of the rack's band
 # first, so that it reorders nothing on its way.
-diferentes() {   # shot1 shot2 x y w h: pixels that differ inside the rectangle
-    convert "$1" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/a.png"
-    convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/b.png"
-    compare -metric AE -fuzz 5% "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 | cut -d' ' -f1 || true
-}
 e2e_screenshot "$E2E_TMP/antes.png"
-read -r ax ay < <(rack 3)
-read -r bx by < <(ponto 1225 8305 0 0)   # the ivory tile's corner at (1000, 7900)
+read -r ax ay < <(e2e_rack 3)
+read -r bx by < <(e2e_ponto 1225 8305 0 0)   # the ivory tile's corner at (1000, 7900)
 xdotool mousemove --sync "$ax" "$ay"
 sleep 0.3
 xdotool mousedown 1
@@ -97,10 +80,10 @@ xdotool mouseup 1
 # nowhere) still shows.
 sleep 0.2
 e2e_check "$(slots devolvido)" = "$reordenado" "rack after letting a tile go below the play area"
-read -r mx my < <(ponto 3345 5910)
-read -r px py < <(ponto 7920 8160)
-[ "$(diferentes "$E2E_TMP/antes.png" "$E2E_TMP/devolvido.png" "$mx" "$my" 394 38)" -gt 30 ] ||
+read -r mx my < <(e2e_ponto 3345 5910)
+read -r px py < <(e2e_ponto 7920 8160)
+[ "$(e2e_diferentes "$E2E_TMP/antes.png" "$E2E_TMP/devolvido.png" "$mx" "$my" 394 38)" -gt 30 ] ||
     e2e_fail "no message after letting a tile go below the play area"
-e2e_check "$(diferentes "$E2E_TMP/antes.png" "$E2E_TMP/devolvido.png" "$px" "$py" 54 33)" = 0 \
+e2e_check "$(e2e_diferentes "$E2E_TMP/antes.png" "$E2E_TMP/devolvido.png" "$px" "$py" 54 33)" = 0 \
     "'Passar a vez' as it was"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"

@@ -7,20 +7,14 @@
 source "$(dirname "$0")/lib.sh"
 bin=${1:?quorvane binary}
 
-e2e_start
-export QUORVANE_SEED=20261214
-e2e_run_bg quorvane "$bin"
-e2e_jogar
-ponto() { e2e_ponto "$@"; }
-clica() { read -r px py < <("$@"); xdotool mousemove "$px" "$py" click 1; }
+e2e_start_game "$bin" 20261214
 arquivos() { find "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" -type f -exec md5sum {} + | sort | md5sum | cut -c1-8; }
-fechada() { e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '$1' >/dev/null" || e2e_fail "'$1' still open"; }
 pilha() { e2e_screenshot "$E2E_TMP/pilha.png"; convert "$E2E_TMP/pilha.png" -crop 500x300+$((X + 240))+$((Y + 165)) +repage -depth 8 rgb:- | md5sum | cut -c1-8; }
 
 # Opens the rules window from the menu and the new-game window; leaves the
 # rules window's corner in RX, RY.
 abre_regras() {
-    clica ponto 420 1080 34 6   # "Novo Jogo |"
+    e2e_clica e2e_ponto 420 1080 34 6   # "Novo Jogo |"
     NOVO=$(e2e_wait_window 'Novo jogo' 10)
     read -r nx ny < <(e2e_origem "$NOVO")
     xdotool mousemove $((nx + 98)) $((ny + 277)) click 1   # "Modificar regras"
@@ -38,13 +32,13 @@ xdotool mousemove $((RX + 110)) $((RY + 26)) click 1    # "Duplas"
 xdotool mousemove $((RX + 21)) $((RY + 160)) click 1    # the pips rule
 xdotool mousemove $((RX + 236)) $((RY + 192)) click 1   # its ">": 150
 xdotool mousemove $((RX + 583)) $((RY + 207)) click 1   # "&OK"
-fechada 'Definição das Regras'
+e2e_wait_closed 'Definição das Regras'
 e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=2" "game type stored by OK"
 e2e_check "$(e2e_guardado TipoRegra)" = "TipoRegra=2" "scoring rule stored by OK"
 e2e_check "$(e2e_guardado PontosLimit)" = "PontosLimit=150" "points limit stored by OK"
 xdotool windowactivate --sync "$NOVO" 2>/dev/null || true
 e2e_key Escape   # "&Cancelar"
-fechada 'Novo jogo'
+e2e_wait_closed 'Novo jogo'
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_check "$(pilha)" = "$inicio" "the pile after \"&Cancelar\""
 
@@ -54,11 +48,11 @@ abre_regras
 xdotool mousemove $((RX + 18)) $((RY + 25)) click 1     # "Individual"
 xdotool windowactivate --sync "$REGRAS" 2>/dev/null || true
 e2e_key alt+F4
-fechada 'Definição das Regras'
+e2e_wait_closed 'Definição das Regras'
 e2e_check "$(arquivos)" = "$antes" "stored files after the close box"
 xdotool windowactivate --sync "$NOVO" 2>/dev/null || true
 e2e_key Escape
-fechada 'Novo jogo'
+e2e_wait_closed 'Novo jogo'
 e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=2" "game type after the close box"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_log "rules window: OK stores at once, its close changes nothing"

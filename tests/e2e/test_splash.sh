@@ -25,7 +25,7 @@ e2e_wait_for 5 sh -c "import -window root -crop 1x1+512+324 -depth 8 txt:- | gre
     e2e_fail "splash not drawn: $(import -window root -crop 1x1+512+324 -depth 8 txt:- | tail -n 1)"
 e2e_log "ok: the splash is drawn"
 
-e2e_wait_for 20 sh -c "! xdotool search --onlyvisible --name '^Quorvane - Abertura\$' >/dev/null" || e2e_fail "the splash stays"
+e2e_wait_closed '^Quorvane - Abertura$' 20
 ms=$((($(date +%s%N) - inicio) / 1000000))
 # Found a moment after it maps, so somewhat under its two seconds; never at once.
 [ "$ms" -ge 1000 ] || e2e_fail "the splash went after $ms ms"

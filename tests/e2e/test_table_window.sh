@@ -25,7 +25,7 @@ light "$(pixel $((112 + 100)) $((84 + 30)))" || e2e_fail "title band not drawn a
 # "Jogar" with the keyboard: the table becomes live.
 xdotool windowactivate --sync "$novo" 2>/dev/null || true
 e2e_key --window "$novo" Return
-e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name 'Novo jogo' >/dev/null" || e2e_fail "new-game window still open"
+e2e_wait_closed 'Novo jogo'
 
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 # The display switch (the two windows in the title bar), then back.

@@ -17,25 +17,14 @@ plano=$("$build/e2e_plano_mao" "$semente" 2>"$E2E_TMP/plano.err") ||
     e2e_fail "no plan for seed $semente: $(cat "$E2E_TMP/plano.err")"
 e2e_log "plan: $(echo "$plano" | tr '\n' ';')"
 
-e2e_start
 mkdir -p "$XDG_CONFIG_HOME/Olvenda"
 printf '[Software\\Olvenda\\Quorvane]\nVeloc=5\n' >"$XDG_CONFIG_HOME/Olvenda/quorvane.conf"
-export QUORVANE_SEED=$semente
-e2e_run_bg quorvane "$bin"
-e2e_jogar
-ponto() { e2e_ponto "$@"; }
-shot() { e2e_screenshot "$E2E_TMP/$1.png"; echo "$E2E_TMP/$1.png"; }
-# How many pixels differ between two shots inside a rectangle of the screen.
-diferentes() {   # shot1 shot2 x y w h
-    convert "$1" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/a.png"
-    convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/b.png"
-    compare -metric AE -fuzz 5% "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 | cut -d' ' -f1 || true
-}
+e2e_start_game "$bin" "$semente"
 # Rack slots that show a tile: their face differs from the empty rack's. The
 # rack's strip is cut from the shot once, and each slot from the strip.
 faixa() {   # shot -> its rack strip
     local x y
-    read -r x y < <(ponto 4305 8010 6 6)
+    read -r x y < <(e2e_ponto 4305 8010 6 6)
     convert "$1" -crop "$((495 * 6 / 15 + 26))x50+$x+$y" +repage "$1.faixa.png"
     echo "$1.faixa.png"
 }
@@ -43,7 +32,7 @@ no_rack() {   # shot
     local i n=0 f
     f=$(faixa "$1")
     for i in 1 2 3 4 5 6 7; do
-        [ "$(diferentes "$VAZIO_FAIXA" "$f" $((495 * (i - 1) / 15)) 0 26 50)" -gt 100 ] && n=$((n + 1))
+        [ "$(e2e_diferentes "$VAZIO_FAIXA" "$f" $((495 * (i - 1) / 15)) 0 26 50)" -gt 100 ] && n=$((n + 1))
     done
     echo "$n"
 }
@@ -73,7 +62,7 @@ caixa() { xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | grep -v
 arrasta() {   # slot left top
     local sx sy tx ty cy s
     read -r sx sy < <(e2e_rack "$1")
-    read -r tx ty < <(ponto $(($2 + 225)) $(($3 + 405)))
+    read -r tx ty < <(e2e_ponto $(($2 + 225)) $(($3 + 405)))
     xdotool mousemove 5 5
     sleep 0.2
     xdotool mousemove --sync "$sx" "$sy"
@@ -90,11 +79,11 @@ arrasta() {   # slot left top
 }
 
 sleep 2
-VAZIO=$(shot vazio)   # the pile laid, the rack empty
+VAZIO=$(e2e_shot vazio)   # the pile laid, the rack empty
 VAZIO_FAIXA=$(faixa "$VAZIO")
-read -r mx my < <(ponto 3345 5910)   # the message line
-read -r px py < <(ponto 7920 8160)   # "Passar a vez"
-read -r lx ly < <(ponto 3510 8070)   # the human's score
+read -r mx my < <(e2e_ponto 3345 5910)   # the message line
+read -r px py < <(e2e_ponto 7920 8160)   # "Passar a vez"
+read -r lx ly < <(e2e_ponto 3510 8070)   # the human's score
 
 mapfile -t linhas <<<"$plano"
 for ((n = 0; n < ${#linhas[@]}; n++)); do
@@ -108,19 +97,19 @@ for ((n = 0; n < ${#linhas[@]}; n++)); do
             [ "${seguinte%% *}" = pick ] || espera_calma
             ;;
         wrong)
-            antes=$(shot "antes$n")
+            antes=$(e2e_shot "antes$n")
             arrasta "$a" "$b" "$c"
             espera_calma
-            depois=$(shot "depois$n")
+            depois=$(e2e_shot "depois$n")
             e2e_check "$(no_rack "$depois")" = "$(no_rack "$antes")" "tiles in the rack after a drop below the play area"
-            [ "$(diferentes "$antes" "$depois" "$mx" "$my" 394 38)" -gt 30 ] ||
+            [ "$(e2e_diferentes "$antes" "$depois" "$mx" "$my" 394 38)" -gt 30 ] ||
                 e2e_fail "no message after a drop below the play area"
             e2e_log "the tile let go below the play area slid back, with the message"
             ;;
         drop | pass)
             if [ "$acao" = pass ]; then
-                agora=$(shot "passar$n")
-                [ "$(diferentes "$VAZIO" "$agora" "$px" "$py" 54 33)" -gt 30 ] || e2e_fail "'Passar a vez' is not shown"
+                agora=$(e2e_shot "passar$n")
+                [ "$(e2e_diferentes "$VAZIO" "$agora" "$px" "$py" 54 33)" -gt 30 ] || e2e_fail "'Passar a vez' is not shown"
                 xdotool mousemove --sync $((px + 27)) $((py + 12)) click 1
                 xdotool mousemove 5 5
                 esperadas=$a
@@ -132,14 +121,14 @@ for ((n = 0; n < ${#linhas[@]}; n++)); do
                 e2e_wait_for 30 sh -c "xdotool search --onlyvisible --name '^Quorvane\$' | grep -vxq '$E2E_TABLE'" ||
                     e2e_fail "no message box at the hand's end"
                 sleep 1
-                fim=$(shot fim)
+                fim=$(e2e_shot fim)
                 e2e_check "$(no_rack "$fim")" = "$esperadas" "tiles in the rack at the hand's end"
                 e2e_log "the hand's message box is open"
                 break
             fi
             espera_calma
             [ -z "$(caixa)" ] || e2e_fail "a message box opened in the middle of the hand"
-            e2e_check "$(no_rack "$(shot "vez$n")")" = "$esperadas" "tiles in the rack after '${linhas[n]}'"
+            e2e_check "$(no_rack "$(e2e_shot "vez$n")")" = "$esperadas" "tiles in the rack after '${linhas[n]}'"
             ;;
         *) e2e_fail "unknown step '${linhas[n]}'" ;;
     esac
@@ -154,10 +143,10 @@ e2e_key Return
 e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Quorvane\$' | grep -vxq '$E2E_TABLE'" ||
     e2e_fail "the message box did not close"
 espera_calma
-novo=$(shot novo)
-read -r x y < <(ponto 3690 2535)
-e2e_check "$(diferentes "$VAZIO" "$novo" "$x" "$y" 320 260)" = 0 "the pile laid again, as at the first deal"
+novo=$(e2e_shot novo)
+read -r x y < <(e2e_ponto 3690 2535)
+e2e_check "$(e2e_diferentes "$VAZIO" "$novo" "$x" "$y" 320 260)" = 0 "the pile laid again, as at the first deal"
 e2e_check "$(no_rack "$novo")" = 0 "tiles in the rack before the next picks"
-[ "$(diferentes "$VAZIO" "$novo" "$lx" "$ly" 45 17)" -gt 10 ] || e2e_fail "the human's score did not change"
+[ "$(e2e_diferentes "$VAZIO" "$novo" "$lx" "$ly" 45 17)" -gt 10 ] || e2e_fail "the human's score did not change"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_log "a whole hand played, its box closed, and the next deal laid"
