@@ -318,3 +318,26 @@ e2e_escolhe() {   # position...
     done
     xdotool mousemove 5 5
 }
+
+# Waits until the turn has come to the human after the computers' turns: each
+# rectangle given (the last slot of a computer rack that has played, say) looks
+# as it does in the shot EMPTY, and the table then stays still over three shots,
+# longer than any pause of a computer's turn. The last shot is left in
+# $E2E_TMP/NAME.png.
+e2e_espera_vez_do_jogador() {   # name empty-shot rectangle...
+    local nome=$1 vazia=$2 vazias agora anterior="" parado=0 t
+    shift 2
+    vazias=$(e2e_regiao "$vazia" "$@")
+    for ((t = 0; t < 150; t++)); do
+        agora=$(e2e_regiao "$(e2e_shot "$nome")" "$@" "800x600+$X+$Y")
+        if [ "${agora% *}" = "$vazias" ] && [ "$agora" = "$anterior" ]; then
+            parado=$((parado + 1))
+            [ "$parado" -ge 2 ] && return 0
+        else
+            parado=0
+        fi
+        anterior=$agora
+        sleep 0.2
+    done
+    e2e_fail "the turn did not come to the human"
+}

@@ -28,9 +28,9 @@ e2e_check "$(e2e_cor "$outro" "$px" "$py")" = "$(e2e_cor "$antes" "$px" "$py")" 
 
 e2e_escolhe 3 9 10 16 22 27 28
 # The computer players' 21 picks follow the seventh; with this deal computer 3
-# then opens and the turn comes to the human.
-sleep 8
-depois=$(e2e_shot depois)
+# then opens (his last slot empties again) and the turn comes to the human.
+e2e_espera_vez_do_jogador depois "$antes" "$(e2e_pedra_mac 3 7)"
+depois=$E2E_TMP/depois.png
 
 for k in 3 9 10 16 22 27 28; do
     read -r px py < <(e2e_pilha "$k")

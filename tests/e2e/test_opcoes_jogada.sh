@@ -19,9 +19,8 @@ pasta=$(dirname "$bin")
 
 repete() { local i; for ((i = 0; i < $1; i++)); do echo "$2"; done | paste -sd' '; }
 
-# The middle of the table, inside the racks and the felt's border; the whole table.
+# The middle of the table, inside the racks and the felt's border.
 meio() { e2e_area 9900 5400 1050 2250; }
-mesa() { echo "800x600+$X+$Y"; }
 # The racks, frames included: the human's, then the computers' (left, top, right).
 rack() {
     case $1 in
@@ -54,22 +53,6 @@ mudancas() {   # shot1 shot2 rectangle
 
 # The computers' last rack slots (ULTIMAS once the table is found), empty in VAZIA.
 ultimas() { e2e_pedra_mac 1 7; e2e_pedra_mac 2 7; e2e_pedra_mac 3 7; }
-# Waits until each computer has laid a tile (his rack's last slot is empty
-# again) and the table then stays still: the turn is the human's. The last
-# shot is left in NAME.png.
-espera_vez_do_jogador() {
-    local t agora vazias anterior=""
-    vazias=$(e2e_regiao "$VAZIA" "${ULTIMAS[@]}")
-    for ((t = 0; t < 100; t++)); do
-        agora=$(e2e_regiao "$(e2e_shot "$1")" "${ULTIMAS[@]}" "$(mesa)")
-        if [ "${agora% *}" = "$vazias" ]; then
-            [ "$agora" = "$anterior" ] && return 0
-            anterior=$agora
-        fi
-        sleep 0.2
-    done
-    e2e_fail "the computers did not each lay a tile"
-}
 
 # The options window: opened by "Opções |", its client corner in OX, OY.
 opcoes() {
@@ -109,7 +92,7 @@ e2e_track $!
 # ---- first start: the options at the human's turn ----
 comeca 1
 e2e_escolhe 3 9 10 16 22 27 28
-espera_vez_do_jogador antes
+e2e_espera_vez_do_jogador antes "$VAZIA" "${ULTIMAS[@]}"
 antes=$E2E_TMP/antes.png
 e2e_wait_for 5 test -s "$E2E_TMP/sons.log" || e2e_fail "no sound file opened with the sound on"
 

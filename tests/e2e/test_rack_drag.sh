@@ -9,10 +9,11 @@ bin=${1:?quorvane binary}
 e2e_start_game "$bin" 20261214
 
 sleep 2
+vazia=$(e2e_shot vazia)
 e2e_escolhe 1 2 3 4 5 6 7
-# The computer players pick the rest, then with this deal computer 3 opens and
-# the turn comes to the human.
-sleep 8
+# The computer players pick the rest, then with this deal computer 3 opens (his
+# last slot empties again) and the turn comes to the human.
+e2e_espera_vez_do_jogador vez "$vazia" "$(e2e_pedra_mac 3 7)"
 
 # A fingerprint of each rack slot's face (the 26 x 50 pixels inside the tile).
 slots() {
