@@ -185,15 +185,21 @@ e2e_run_bg() {
 
 # Sends keys with xdotool (any of its arguments: --window ID, key names). Without
 # a focused window xdotool sometimes fails before sending; it is then tried again.
+# A window that closes on the key press is gone before xdotool sends the release,
+# which then fails: once the window has gone, the key has done its work (or the
+# window closed by itself, which the caller's next check shows).
 e2e_key() {
-    local try
+    local try erro=""
     for ((try = 0; try < 60; try++)); do
-        xdotool key "$@" 2>/dev/null && return 0
-        # Give the window the focus it lacks, then try again.
-        if [ "$1" = --window ]; then xdotool windowactivate "$2" 2>/dev/null || true; fi
+        erro=$(xdotool key "$@" 2>&1) && return 0
+        if [ "$1" = --window ]; then
+            xwininfo -id "$2" >/dev/null 2>&1 || { e2e_log "window $2 closed on the key"; return 0; }
+            # Give the window the focus it lacks, then try again.
+            xdotool windowactivate "$2" 2>/dev/null || true
+        fi
         sleep 0.25
     done
-    e2e_fail "xdotool could not send: $*"
+    e2e_fail "xdotool could not send: $*: $erro"
 }
 
 # Screen point of a position on the table in twips, plus an offset in pixels.
