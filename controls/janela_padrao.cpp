@@ -2,10 +2,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 #include "controls/twips.h"
 #include "platform/fonts.h"
@@ -16,8 +18,37 @@ QRect EmTwips(int left, int top, int width, int height) {
 
 QFont FontePadrao() { return FonteVB(QStringLiteral("MS Sans Serif"), 8.25); }
 
+namespace {
+
+// The toolkit's frames put their line below the caption, where the first row
+// of controls lies. This one draws the system's etched frame with its top line
+// through the caption's middle, the caption on a gap cut in the line.
+class MolduraGravada : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics medidas(font());
+        const int meio = medidas.height() / 2;
+        qDrawShadeRect(&p, QRect(0, meio, width(), height() - meio), palette(), true, 1, 0);
+        if (title().isEmpty()) return;
+        const QRect legenda(kRecuo, 0, medidas.horizontalAdvance(title()), medidas.height());
+        p.fillRect(legenda.adjusted(-kFolga, 0, kFolga, 0), palette().window());
+        style()->drawItemText(&p, legenda, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
+    }
+
+private:
+    static constexpr int kRecuo = 8;   // from the frame's left edge to its caption
+    static constexpr int kFolga = 2;   // the line stops this far from the caption
+};
+
+}  // namespace
+
 QGroupBox* Moldura(QWidget* pai, const QRect& lugar, const QString& titulo, const QColor& corTitulo) {
-    auto* m = new QGroupBox(titulo, pai);
+    auto* m = new MolduraGravada(titulo, pai);
     m->setGeometry(lugar);
     m->setFont(FontePadrao());
     // The caption is drawn in the frame's text colour, which its children would

@@ -22,7 +22,8 @@ QFont FontePadrao();
 inline const QColor kAzulMarinho(0, 0, 128);
 
 // A frame whose caption takes the colour given; the controls inside keep the
-// ordinary text colour.
+// ordinary text colour. Its etched line runs through the middle of the caption,
+// which the controls' places inside it assume.
 QGroupBox* Moldura(QWidget* pai, const QRect& lugar, const QString& titulo, const QColor& corTitulo = Qt::black);
 // A control inside such a frame takes the window's text colour back.
 void CorDaJanela(QWidget* w);

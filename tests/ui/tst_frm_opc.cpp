@@ -1,6 +1,6 @@
 // The options window: what it opens with, the speed bar's mapping, what OK sets,
-// puts on the table and stores, that Cancel changes nothing, and the name boxes'
-// limits, which hold for typing only.
+// puts on the table and stores, that Cancel changes nothing, the frames' lines
+// clear of the controls, and the name boxes' limits, which hold for typing only.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -17,6 +17,7 @@
 #include "shell/frm_opc.h"
 #include "shell/registro.h"
 #include "support/config_temporaria.h"
+#include "support/linhas_moldura.h"
 
 namespace {
 
@@ -215,6 +216,16 @@ private slots:
         QVERIFY(j.TocarSom);
         QVERIFY(naMesa_.empty());
         QCOMPARE(config_->Arquivos(), antes);
+    }
+
+    // The frames' lines run through their captions, clear of every control,
+    // which none even touches.
+    void linhasDasMoldurasLivres() {
+        Jogo j = Opcoes(15, 0, true);
+        FrmOpc f(j, mesa_);
+        f.show();
+        QVERIFY(MoldurasPintam(f));
+        QCOMPARE(ControlesNasLinhas(f, 1), QStringList());
     }
 
     void nomesPrimeiroAoTabular() {

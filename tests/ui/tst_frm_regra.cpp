@@ -1,6 +1,7 @@
 // The rules window: what it opens with, its two spinners and their refills, what
-// OK sets and stores, that Cancel and the close box change nothing, and how the
-// new-game window's "Modificar regras" opens it.
+// OK sets and stores, that Cancel and the close box change nothing, the frames'
+// lines clear of the controls, and how the new-game window's "Modificar regras"
+// opens it.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "shell/frm_regra.h"
 #include "shell/registro.h"
 #include "support/config_temporaria.h"
+#include "support/linhas_moldura.h"
 
 namespace {
 
@@ -284,6 +286,18 @@ private slots:
         QVERIFY(j.SentidoHorario);
         QVERIFY(j.FecharSoNoNatural);
         QCOMPARE(config_->Arquivos(), antes);
+    }
+
+    // The frames' lines run through their captions, clear of every control,
+    // which none even touches, with both points groups laid out.
+    void linhasDasMoldurasLivres() {
+        Jogo j = Regras(1, 1, 7, 1, true, true);
+        FrmRegra f(j);
+        f.show();
+        QVERIFY(MoldurasPintam(f));
+        QCOMPARE(ControlesNasLinhas(f, 1), QStringList());
+        f.Option2[2]->click();
+        QCOMPARE(ControlesNasLinhas(f, 1), QStringList());
     }
 
     // "Modificar regras" opens this window over the new-game window; its OK shows
