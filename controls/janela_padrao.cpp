@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
@@ -95,6 +97,17 @@ protected:
     }
 };
 
+// Tab reaches the selected option of a group and no other; the toolkit's own
+// rule (the option that last had the focus, at first the group's first) would
+// land on an unselected one, where Space changes the choice.
+void TabNaOpcaoMarcada(QRadioButton* marcada) {
+    const auto grupo = marcada->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (QRadioButton* o : grupo) {
+        if (!o->autoExclusive()) continue;
+        o->setFocusPolicy(o == marcada ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 }  // namespace
 
 QRadioButton* Opcao(QWidget* pai, const QRect& lugar, const QString& texto) {
@@ -102,6 +115,9 @@ QRadioButton* Opcao(QWidget* pai, const QRect& lugar, const QString& texto) {
     o->setFont(FontePadrao());
     o->setGeometry(lugar);
     CorDaJanela(o);
+    QObject::connect(o, &QRadioButton::toggled, o, [o](bool marcada) {
+        if (marcada) TabNaOpcaoMarcada(o);
+    });
     return o;
 }
 
@@ -121,6 +137,38 @@ QLabel* RotuloAoTexto(QWidget* pai, int left, int top, const QString& texto) {
     r->resize(r->sizeHint());
     CorDaJanela(r);
     return r;
+}
+
+namespace {
+
+// The toolkit's scroll bars draw no focus mark; this one outlines its thumb in
+// the colour that outlines a focused text box, whether the focus came by the
+// keyboard or by a click, as the system's bars mark theirs.
+class BarraComFoco : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus()) return;
+        QStyleOptionSlider barra;
+        initStyleOption(&barra);
+        const QRect polegar = style()->subControlRect(QStyle::CC_ScrollBar, &barra, QStyle::SC_ScrollBarSlider, this);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Highlight));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(polegar.adjusted(1, 1, -2, -2));
+    }
+};
+
+}  // namespace
+
+QScrollBar* BarraHorizontal(QWidget* pai, const QRect& lugar) {
+    auto* b = new BarraComFoco(Qt::Horizontal, pai);
+    b->setGeometry(lugar);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
 }
 
 QWidget* Ralo(QWidget* pai, const QRect& lugar) {

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QWidget;
 
 // A rectangle given in twips, in pixels.
@@ -27,10 +28,14 @@ inline const QColor kAzulMarinho(0, 0, 128);
 QGroupBox* Moldura(QWidget* pai, const QRect& lugar, const QString& titulo, const QColor& corTitulo = Qt::black);
 // A control inside such a frame takes the window's text colour back.
 void CorDaJanela(QWidget* w);
+// An option button. Tab reaches only the selected option of its group (the
+// option buttons of one container); the arrow keys move within the group.
 QRadioButton* Opcao(QWidget* pai, const QRect& lugar, const QString& texto);
 QPushButton* Botao(QWidget* pai, const QRect& lugar, const QString& texto);
 // A plain-text label sized to its text, its top-left corner at (left, top) in twips.
 QLabel* RotuloAoTexto(QWidget* pai, int left, int top, const QString& texto);
+// A horizontal scroll bar that takes the focus and marks it on its thumb.
+QScrollBar* BarraHorizontal(QWidget* pai, const QRect& lugar);
 // An empty box that takes the focus out of sight after a spinner or a style
 // click; Tab never reaches it.
 QWidget* Ralo(QWidget* pai, const QRect& lugar);

@@ -89,14 +89,12 @@ void FrmOpc::CriaControles() {
     }
 
     Frame1 = Moldura(this, EmTwips(90, 3360, 4200, 1035), QStringLiteral("Velocidade da Animação"));
-    HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
-    HScroll1->setGeometry(EmTwips(135, 330, 3825, 270));
+    HScroll1 = BarraHorizontal(Frame1, EmTwips(135, 330, 3825, 270));
     HScroll1->setRange(VELOC_MINIMA, VELOC_MAXIMA);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(5);
     // The arrow keys move the thumb the way they point, as on the system's bars.
     HScroll1->setInvertedControls(false);
-    HScroll1->setFocusPolicy(Qt::StrongFocus);
     HScroll1->setValue(5);
     Label2 = RotuloAoTexto(Frame1, 150, 675, QStringLiteral("Mais lento"));
     Label3 = RotuloAoTexto(Frame1, 3120, 675, QStringLiteral("Mais rápido"));
@@ -107,6 +105,9 @@ void FrmOpc::CriaControles() {
     Command2 = Botao(this, EmTwips(2040, 4455, 1155, 345), QStringLiteral("&Cancelar"));
     Command1 = Botao(this, EmTwips(3255, 4440, 1035, 345), QStringLiteral("&OK"));
     Picture1 = Ralo(this, EmTwips(5910, 4845, 600, 315));
+    // Enter is OK wherever the focus is but on Cancel, so that what was typed
+    // is kept; Escape stays Cancel.
+    Command1->setDefault(true);
 
     const QSize previa = Image2->size();
     Image1[0] = Figurinha(this, EmTwips(345, 5055, 2490, 990));

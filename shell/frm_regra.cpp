@@ -106,6 +106,10 @@ void FrmRegra::CriaControles() {
     Command2 = Botao(this, EmTwips(6915, 2940, 1170, 330), QStringLiteral("&Cancelar"));
     Command1 = Botao(this, EmTwips(8160, 2940, 1170, 330), QStringLiteral("&OK"));
     Picture1 = Ralo(this, EmTwips(210, 6315, 300, 225));
+    // Enter is OK wherever the focus is but on Cancel; a spinner never takes
+    // Enter for itself, or each Enter would step the points limit.
+    Command1->setDefault(true);
+    for (QPushButton* seta : {Command3[0], Command3[1], Command4[0], Command4[1]}) seta->setAutoDefault(false);
 
     for (int i : {1, 2})
         connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool marcado) {

@@ -1,6 +1,8 @@
 // The options window: what it opens with, the speed bar's mapping, what OK sets,
-// puts on the table and stores, that Cancel changes nothing, the frames' lines
-// clear of the controls, and the name boxes' limits, which hold for typing only.
+// puts on the table and stores, that Cancel changes nothing, the keyboard (Enter
+// is OK, Escape Cancel, Tab through the names first and to the selected style),
+// the frames' lines clear of the controls, and the name boxes' limits, which
+// hold for typing only.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -18,12 +20,23 @@
 #include "shell/registro.h"
 #include "support/config_temporaria.h"
 #include "support/linhas_moldura.h"
+#include "support/teclado.h"
 
 namespace {
 
 const std::string kBase = "Software\\Olvenda\\Quorvane";
 
 std::string Le(const std::string& nome) { return LeRegistro(HKEY_LOCAL_MACHINE, kBase, nome, "<nada>"); }
+
+// The machine-wide file as OK leaves it, after a first "cpu1" stored there.
+QByteArray ArquivoDeOpcoes(const QStringList& nomes, int veloc, int pedrax, bool som) {
+    return QString("[Software\\Olvenda\\Quorvane]\ncpu1=%2\njog=%1\ncpu2=%3\ncpu3=%4\nVeloc=%5\nPedraX=%6\nTocarSom=%7\n")
+        .arg(nomes[0], nomes[1], nomes[2], nomes[3])
+        .arg(veloc)
+        .arg(pedrax)
+        .arg(som ? "True" : "False")
+        .toUtf8();
+}
 
 Jogo Opcoes(int veloc, int pedrax, bool som) {
     Jogo j;
@@ -216,6 +229,94 @@ private slots:
         QVERIFY(j.TocarSom);
         QVERIFY(naMesa_.empty());
         QCOMPARE(config_->Arquivos(), antes);
+    }
+
+    // Enter is OK wherever the focus is but on Cancel; Escape is Cancel. What
+    // each leaves in the stored files, byte for byte, and on the table.
+    void teclado_data() {
+        QTest::addColumn<QStringList>("teclas");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("nomes");   // on the table and stored, when OK
+        QTest::addColumn<int>("veloc");
+        QTest::addColumn<int>("pedrax");
+        const QStringList antes = {"Ana", "Tavio", "Nerla", "Osmo"};
+        // The box that takes the focus has its text selected: typing replaces it.
+        QTest::newRow("nome digitado e Enter")
+            << QStringList{"=Jogador 2", "Return"} << true << QStringList{"Jogador 2", "Tavio", "Nerla", "Osmo"} << 15
+            << 0;
+        QTest::newRow("Enter do teclado numerico num nome de CPU")
+            << QStringList{"Tab", "Tab", "=Lia", "Enter"} << true << QStringList{"Ana", "Tavio", "Lia", "Osmo"} << 15
+            << 0;
+        QTest::newRow("setas na barra e Enter")
+            << QStringList{"Tab", "Tab", "Tab", "Tab", "Tab", "Right", "Right", "Right", "Return"} << true << antes
+            << 12 << 0;
+        QTest::newRow("seta no estilo e Enter")
+            << QStringList{"Tab", "Tab", "Tab", "Tab", "Down", "Return"} << true << antes << 15 << 1;
+        QTest::newRow("Esc depois de digitar") << QStringList{"=Jogador 2", "Escape"} << false << antes << 15 << 0;
+        QTest::newRow("Enter no Cancelar")
+            << QStringList{"=x", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"} << false << antes << 15 << 0;
+        QTest::newRow("Espaco no OK") << QStringList{"=Bia", "Backtab", "Space"} << true
+                                      << QStringList{"Bia", "Tavio", "Nerla", "Osmo"} << 15 << 0;
+    }
+
+    void teclado() {
+        QFETCH(QStringList, teclas);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, nomes);
+        QFETCH(int, veloc);
+        QFETCH(int, pedrax);
+        GravaRegistro(HKEY_LOCAL_MACHINE, kBase, "cpu1", "Tavio");
+        const auto antes = config_->Arquivos();
+        QCOMPARE(antes.size(), 1);
+        Jogo j = Opcoes(15, 0, true);
+        FrmOpc f(j, mesa_);
+        QVERIFY(AbreAtiva(f));
+        QCOMPARE(QApplication::focusWidget(), f.Text1[0]);
+        // OK is drawn as the default from the start.
+        QVERIFY(f.Command1->isDefault());
+        QVERIFY(!f.Command2->isDefault());
+        Teclas(f, teclas);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+        if (!ok) {
+            QCOMPARE(config_->Arquivos(), antes);
+            QVERIFY(naMesa_.empty());
+            QCOMPARE(j.Nomes, (std::array<std::string, 4>{"Ana", "Tavio", "Nerla", "Osmo"}));
+            return;
+        }
+        QCOMPARE(config_->Arquivos().value(antes.firstKey()), ArquivoDeOpcoes(nomes, veloc, pedrax, true));
+        QCOMPARE(config_->Arquivos().keys(), antes.keys());
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(QString::fromStdString(naMesa_[i]), nomes[i]);
+            QCOMPARE(QString::fromStdString(j.Nomes[i]), nomes[i]);
+        }
+        QCOMPARE(int(j.Veloc), veloc);
+        QCOMPARE(int(j.Pedrax), pedrax);
+    }
+
+    // Tab reaches the selected style, not the first, then the speed bar, which
+    // marks its focus on its thumb, and takes the mark away when it leaves.
+    void tabNoEstiloMarcadoENaBarra() {
+        Jogo j = Opcoes(15, 1, true);
+        FrmOpc f(j, mesa_);
+        QVERIFY(AbreAtiva(f));
+        const QImage semFoco = f.HScroll1->grab().toImage();
+        Teclas(f, {"Tab", "Tab", "Tab", "Tab"});
+        QCOMPARE(QApplication::focusWidget(), f.Option1[1]);
+        Tecla("Tab");
+        QCOMPARE(QApplication::focusWidget(), f.HScroll1);
+        const QImage comFoco = f.HScroll1->grab().toImage();
+        QVERIFY(comFoco != semFoco);
+        // The mark lies on the thumb, not on the arrows.
+        const int seta = f.HScroll1->height();
+        QCOMPARE(comFoco.copy(0, 0, seta, seta), semFoco.copy(0, 0, seta, seta));
+        Tecla("Tab");
+        QCOMPARE(QApplication::focusWidget(), f.Check1);
+        QCOMPARE(f.HScroll1->grab().toImage(), semFoco);
+        // Back to the style group, it lands on the selected style again.
+        Teclas(f, {"Backtab", "Backtab"});
+        QCOMPARE(QApplication::focusWidget(), f.Option1[1]);
+        QVERIFY(f.Option1[1]->isChecked());
     }
 
     // The frames' lines run through their captions, clear of every control,

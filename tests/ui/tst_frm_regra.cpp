@@ -1,7 +1,8 @@
 // The rules window: what it opens with, its two spinners and their refills, what
-// OK sets and stores, that Cancel and the close box change nothing, the frames'
-// lines clear of the controls, and how the new-game window's "Modificar regras"
-// opens it.
+// OK sets and stores, that Cancel and the close box change nothing, the keyboard
+// (Enter is OK and never a spinner, Escape Cancel, Tab to the selected option of
+// each group), the frames' lines clear of the controls, and how the new-game
+// window's "Modificar regras" opens it.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include "shell/registro.h"
 #include "support/config_temporaria.h"
 #include "support/linhas_moldura.h"
+#include "support/quando_abrir.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -35,6 +38,19 @@ Jogo Regras(int tipoJogo, int tipoRegra, int pontos, int tipoInicio, bool horari
     j.SentidoHorario = horario;
     j.FecharSoNoNatural = natural;
     return j;
+}
+
+// The machine-wide file as OK leaves it, after a first "TipoJogo" stored there.
+QByteArray ArquivoDeRegras(int tipoJogo, int tipoRegra, bool horario, int tipoInicio, bool natural, int pontos) {
+    return QString("[Software\\Olvenda\\Quorvane\\Opc]\nTipoJogo=%1\nTipoRegra=%2\nSentidoHorario=%3\nTipoInicio=%4\n"
+                   "FecharSoNoNatural=%5\nPontosLimit=%6\n")
+        .arg(tipoJogo)
+        .arg(tipoRegra)
+        .arg(horario ? "True" : "False")
+        .arg(tipoInicio)
+        .arg(natural ? "True" : "False")
+        .arg(pontos)
+        .toUtf8();
 }
 
 // The one option of an array that is selected, or -1.
@@ -87,6 +103,10 @@ private slots:
         QCOMPARE(f.Command1->geometry(), QRect(544, 196, 78, 22));
         QCOMPARE(f.Command1->text(), QString("&OK"));
         QCOMPARE(f.Command2->text(), QString("&Cancelar"));
+        // OK is the default from the start; a spinner never becomes one.
+        QVERIFY(f.Command1->isDefault());
+        for (QPushButton* seta : {f.Command3[0], f.Command3[1], f.Command4[0], f.Command4[1]})
+            QVERIFY(!seta->autoDefault() && !seta->isDefault());
         QCOMPARE(f.Label1[2]->text(), QString("Batida dupla \"e\" carroção vale 4 pontos"));
         for (QGroupBox* g : {f.Frame1, f.Frame2, f.Frame3, f.Frame4})
             QCOMPARE(g->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -288,6 +308,85 @@ private slots:
         QCOMPARE(config_->Arquivos(), antes);
     }
 
+    // Enter is OK wherever the focus is but on Cancel, a spinner included;
+    // Escape is Cancel. What each leaves in the stored files, byte for byte.
+    // The window opens with the focus on the selected game type.
+    void teclado_data() {
+        QTest::addColumn<QStringList>("teclas");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("tipoJogo");   // stored, when OK
+        QTest::addColumn<int>("pontos");
+        QTest::newRow("Enter") << QStringList{"Return"} << true << 1 << 7;
+        QTest::newRow("Enter do teclado numerico") << QStringList{"Enter"} << true << 1 << 7;
+        QTest::newRow("seta para Duplas e Enter") << QStringList{"Right", "Return"} << true << 2 << 7;
+        QTest::newRow("Enter no spinner <") << QStringList{"Tab", "Tab", "Return"} << true << 1 << 7;
+        QTest::newRow("Espaco no spinner < e Enter") << QStringList{"Tab", "Tab", "Space", "Return"} << true << 1 << 6;
+        QTest::newRow("Enter na caixa de pontos") << QStringList{"Tab", "Tab", "Tab", "Return"} << true << 1 << 7;
+        QTest::newRow("Esc depois de mudar") << QStringList{"Right", "Tab", "Tab", "Space", "Escape"} << false << 1 << 7;
+        QTest::newRow("Enter no Cancelar") << QStringList{"Right", "Backtab", "Backtab", "Return"} << false << 1 << 7;
+        QTest::newRow("Espaco no OK") << QStringList{"Right", "Backtab", "Space"} << true << 2 << 7;
+    }
+
+    void teclado() {
+        QFETCH(QStringList, teclas);
+        QFETCH(bool, ok);
+        QFETCH(int, tipoJogo);
+        QFETCH(int, pontos);
+        GravaRegistro(HKEY_LOCAL_MACHINE, kRegras, "TipoJogo", "1");
+        const auto antes = config_->Arquivos();
+        QCOMPARE(antes.size(), 1);
+        Jogo j = Regras(1, 1, 7, 2, false, true);
+        FrmRegra f(j);
+        QVERIFY(AbreAtiva(f));
+        QCOMPARE(QApplication::focusWidget(), f.Option1[1]);
+        Teclas(f, teclas);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+        if (!ok) {
+            QCOMPARE(config_->Arquivos(), antes);
+            QCOMPARE(j.TipoJogo, int16_t(1));
+            QCOMPARE(j.PontosLimit, int16_t(7));
+            return;
+        }
+        QCOMPARE(config_->Arquivos().keys(), antes.keys());
+        QCOMPARE(config_->Arquivos().value(antes.firstKey()), ArquivoDeRegras(tipoJogo, 1, false, 2, true, pontos));
+        QCOMPARE(int(j.TipoJogo), tipoJogo);
+        QCOMPARE(int(j.PontosLimit), pontos);
+    }
+
+    // Tab lands on the selected option of each group, never on another, so
+    // that Tab then Space changes no rule; the arrow keys move within a group,
+    // and Tab then finds the option they selected.
+    void tabNasOpcoesMarcadas() {
+        GravaRegistro(HKEY_LOCAL_MACHINE, kRegras, "TipoJogo", "2");
+        Jogo j = Regras(2, 2, 150, 3, false, true);
+        FrmRegra f(j);
+        QVERIFY(AbreAtiva(f));
+        QList<QRadioButton*> alcancadas;
+        for (int i = 0; i < 20; ++i) {
+            if (auto* o = qobject_cast<QRadioButton*>(QApplication::focusWidget())) {
+                if (alcancadas.contains(o)) break;
+                alcancadas << o;
+                Tecla("Space");
+            }
+            Tecla("Tab");
+        }
+        QCOMPARE(alcancadas, (QList<QRadioButton*>{f.Option1[2], f.Option2[2], f.Option4[1], f.Option3[3]}));
+        QCOMPARE(Marcada(f.Option1), 2);
+        QCOMPARE(Marcada(f.Option2), 2);
+        QCOMPARE(Marcada(f.Option3), 3);
+        QCOMPARE(Marcada(f.Option4), 1);
+
+        f.Option3[3]->setFocus(Qt::TabFocusReason);
+        Tecla("Up");
+        QCOMPARE(Marcada(f.Option3), 2);
+        Teclas(f, {"Tab", "Backtab"});
+        QCOMPARE(QApplication::focusWidget(), f.Option3[2]);
+        Tecla("Return");
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(config_->Arquivos().first(), ArquivoDeRegras(2, 2, false, 2, true, 150));
+    }
+
     // The frames' lines run through their captions, clear of every control,
     // which none even touches, with both points groups laid out.
     void linhasDasMoldurasLivres() {
@@ -325,6 +424,23 @@ private slots:
         QCOMPARE(j.TipoJogo, int16_t(2));
         QCOMPARE(j.TipoRegra, int16_t(2));
         QCOMPARE(j.PontosLimit, int16_t(100));
+        QCOMPARE(Le("TipoJogo"), std::string("2"));
+    }
+
+    // The same from the keyboard: an arrow to "Duplas" and Enter.
+    void modificarRegrasPeloTeclado() {
+        Jogo j;
+        FrmNovoJogo novo(j);
+        novo.Label4->setText("&Cancelar");
+        novo.show();
+        QuandoAbrir<FrmRegra>([](FrmRegra* f) {
+            if (AbreAtiva(*f)) Teclas(*f, {"Right", "Return"});
+            // Keys that leave it open would keep the test waiting: it closes, and the checks tell.
+            if (f->isVisible()) f->reject();
+        });
+        QTest::mouseClick(novo.Label5, Qt::LeftButton);
+        QCOMPARE(novo.Label8->text(), QString("Duplas"));
+        QCOMPARE(j.TipoJogo, int16_t(2));
         QCOMPARE(Le("TipoJogo"), std::string("2"));
     }
 };

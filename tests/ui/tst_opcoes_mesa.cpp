@@ -19,10 +19,12 @@
 #include "game/vez_jogador.h"
 #include "resources/arte.h"
 #include "shell/frm_opc.h"
+#include "shell/registro.h"
 #include "support/config_temporaria.h"
 #include "support/mesa_de_teste.h"
 #include "support/quando_abrir.h"
 #include "support/servicos_falsos.h"
+#include "support/teclado.h"
 #include "table/form1.h"
 
 namespace {
@@ -461,6 +463,34 @@ private slots:
         QCOMPARE(m.f().LbPlayer[2]->Caption(), QString("Lia"));
         QCOMPARE(m.f().LbPlayer[0]->Caption(), QString("Ana"));
         QCOMPARE(m.j.Nomes[2], std::string("Lia"));
+    }
+
+    // From the keyboard: a name typed over the human's and Enter puts it on the
+    // table at once and stores it; Escape leaves the table and the store as they were.
+    void nomePeloTeclado_data() {
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<QString>("naMesa");
+        QTest::newRow("Enter") << "Return" << "Jogador 2";
+        QTest::newRow("Esc") << "Escape" << "Ana";
+    }
+
+    void nomePeloTeclado() {
+        QFETCH(QString, tecla);
+        Mesa m(0);
+        m.f().LbPlayer[0]->SetCaption("Ana");
+        const auto antes = config_->Arquivos();
+        QuandoAbrir<FrmOpc>([&](FrmOpc* f) {
+            if (AbreAtiva(*f)) Teclas(*f, {"=Jogador 2", tecla});
+            if (f->isVisible()) f->reject();   // a key that left it open: the checks tell
+        });
+        m.f().Label1_Click();
+        QTEST(m.f().LbPlayer[0]->Caption(), "naMesa");
+        QFETCH(QString, naMesa);
+        QCOMPARE(QString::fromStdString(m.j.Nomes[0]), naMesa);
+        if (tecla == "Escape")
+            QCOMPARE(config_->Arquivos(), antes);
+        else
+            QCOMPARE(LeRegistro(HKEY_LOCAL_MACHINE, "Software\\Olvenda\\Quorvane", "jog", ""), std::string("Jogador 2"));
     }
 
     // Clicked while a picked tile flies, "Opções |" opens there; the flight it
