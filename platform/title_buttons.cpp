@@ -19,17 +19,22 @@ struct DicasMotif {
 constexpr unsigned long kDicaFuncoes = 1L << 0;
 constexpr unsigned long kDicaDecoracoes = 1L << 1;
 constexpr unsigned long kFuncaoMover = 1L << 2;
+constexpr unsigned long kFuncaoFechar = 1L << 5;
 constexpr unsigned long kDecoracaoBorda = 1L << 1;
 constexpr unsigned long kDecoracaoTitulo = 1L << 3;
+constexpr unsigned long kDecoracaoMenu = 1L << 4;
 
 }  // namespace
 
-void SemBotoesNaBarraDeTitulo(QWidget* janela) {
+void PedeBarraDeTitulo(QWidget* janela, BotoesDoTitulo botoes) {
     Display* dpy = DisplayX11();
     if (!janela || !dpy) return;
     const Window id = static_cast<Window>(janela->window()->winId());
     const Atom propriedade = XInternAtom(dpy, "_MOTIF_WM_HINTS", False);
-    DicasMotif dicas{kDicaFuncoes | kDicaDecoracoes, kFuncaoMover, kDecoracaoBorda | kDecoracaoTitulo, 0, 0};
+    // A close box comes with the window's menu, as on the system's dialogs.
+    const bool fechar = botoes == BotoesDoTitulo::Fechar;
+    DicasMotif dicas{kDicaFuncoes | kDicaDecoracoes, kFuncaoMover | (fechar ? kFuncaoFechar : 0),
+                     kDecoracaoBorda | kDecoracaoTitulo | (fechar ? kDecoracaoMenu : 0), 0, 0};
     XChangeProperty(dpy, id, propriedade, propriedade, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&dicas),
                     5);
     XFlush(dpy);

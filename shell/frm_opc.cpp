@@ -11,6 +11,7 @@
 #include "controls/caixa_texto.h"
 #include "controls/centraliza.h"
 #include "controls/janela_padrao.h"
+#include "controls/nao_minimiza.h"
 #include "game/jogo.h"
 #include "platform/title_buttons.h"
 #include "resources/arte.h"
@@ -63,9 +64,11 @@ FrmOpc::FrmOpc(Jogo& j, MostraNome nomeNaMesa, QWidget* dono)
     setModal(true);
     setFont(FontePadrao());
     setFixedSize(EmTwips(0, 0, 4380, 4890).size());
+    // Before Form_Load centres the window: the manager sizes its frame from these.
+    PedeBarraDeTitulo(this, BotoesDoTitulo::Nenhum);
+    NaoFicaMinimizada(*this);
     CriaControles();
     Form_Load();
-    SemBotoesNaBarraDeTitulo(this);
 }
 
 void FrmOpc::CriaControles() {

@@ -9,8 +9,10 @@
 
 #include "controls/centraliza.h"
 #include "controls/janela_padrao.h"
+#include "controls/nao_minimiza.h"
 #include "controls/rotulo_clicavel.h"
 #include "game/jogo.h"
+#include "platform/title_buttons.h"
 #include "shell/registro.h"
 
 namespace {
@@ -54,6 +56,9 @@ FrmRegra::FrmRegra(Jogo& j, QWidget* dono)
     setModal(true);
     setFont(FontePadrao());
     setFixedSize(EmTwips(0, 0, 9645, 3450).size());
+    // Before Form_Load centres the window: the manager sizes its frame from these.
+    PedeBarraDeTitulo(this, BotoesDoTitulo::Fechar);
+    NaoFicaMinimizada(*this);
     CriaControles();
     Form_Load();
 }

@@ -1,8 +1,8 @@
 // The rules window: what it opens with, its two spinners and their refills, what
 // OK sets and stores, that Cancel and the close box change nothing, the keyboard
 // (Enter is OK and never a spinner, Escape Cancel, Tab to the selected option of
-// each group), the frames' lines clear of the controls, and how the new-game
-// window's "Modificar regras" opens it.
+// each group), the frames' lines clear of the controls, its centring with its
+// frame, and how the new-game window's "Modificar regras" opens it.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "controls/caixa_texto.h"
+#include "controls/centraliza.h"
 #include "controls/rotulo_clicavel.h"
 #include "game/jogo.h"
+#include "platform/screen.h"
 #include "shell/frm_novo_jogo.h"
 #include "shell/frm_regra.h"
 #include "shell/registro.h"
@@ -397,6 +399,29 @@ private slots:
         QCOMPARE(ControlesNasLinhas(f, 1), QStringList());
         f.Option2[2]->click();
         QCOMPARE(ControlesNasLinhas(f, 1), QStringList());
+    }
+
+    // The window as a whole, its frame included, is centred on the screen
+    // (within the pixel that halving leaves); a frameless one by its own edges.
+    void centradoComAMoldura_data() {
+        QTest::addColumn<QMargins>("moldura");
+        QTest::newRow("titulo de 20 e bordas de 1") << QMargins(1, 20, 1, 1);
+        QTest::newRow("bordas largas") << QMargins(4, 24, 4, 4);
+        QTest::newRow("sem moldura") << QMargins();
+    }
+
+    void centradoComAMoldura() {
+        QFETCH(QMargins, moldura);
+        Jogo j = Regras(1, 1, 7, 1, true, true);
+        FrmRegra f(j);
+        CentralizaForm(f, moldura);
+        const QRect janela = f.geometry().marginsAdded(moldura);
+        const QPointF tela(LarguraTelaTwips() / 15 / 2, AlturaTelaTwips() / 15 / 2);
+        const QPointF centro = QRectF(janela).center();
+        QVERIFY2(qAbs(centro.x() - tela.x()) <= 1 && qAbs(centro.y() - tela.y()) <= 1,
+                 qPrintable(QString("window %1,%2 %3x%4").arg(janela.x()).arg(janela.y()).arg(janela.width()).arg(
+                     janela.height())));
+        QCOMPARE(f.size(), QSize(643, 230));
     }
 
     // "Modificar regras" opens this window over the new-game window; its OK shows

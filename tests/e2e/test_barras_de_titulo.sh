@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The options and rules windows under the window manager: what they ask of it
+# (their kind, a fixed size, the title-bar buttons they offer), their title bars
+# as drawn, compared pixel for pixel with the references in referencias/, their
+# frames centred on the screen, and minimising them where the manager offers it
+# anyway: the game stays on the screen, the dialog comes back and still answers.
+# The close box the manager gives the options window anyway cancels it.
+# Args: <quorvane binary> <build dir>
+# E2E_NOVAS_REFERENCIAS=1 writes the title bars into referencias/ instead.
+source "$(dirname "$0")/lib.sh"
+bin=${1:?quorvane binary}
+referencias="$(cd "$(dirname "$0")" && pwd)/referencias"
+
+e2e_start_game "$bin" 20261214
+arquivos() { find "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" -type f -exec md5sum {} + | sort | md5sum | cut -c1-8; }
+
+# A window's frame as "X Y WIDTH HEIGHT TOP" (TOP: the title bar's height), from
+# its client area and the extents the manager gives its frame.
+moldura() {
+    local l r t b x y w h
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r x y < <(e2e_origem "$1")
+    read -r w h < <(xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) $t"
+}
+
+ativa() {   # window: waits until the manager has given it the focus
+    local id
+    id=$(printf '%#x' "$1")
+    e2e_wait_for 5 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -q '$id\$'" || e2e_fail "window $id never became active"
+}
+
+# What the window asks of the manager, and what the manager then allows.
+pedidos() {   # window kind motif-hints
+    local tipo motif acoes
+    tipo=$(xprop -id "$1" _NET_WM_WINDOW_TYPE | sed 's/.*= //; s/,.*//')
+    e2e_check "$tipo" = "$2" "window kind"
+    motif=$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //')
+    e2e_check "$motif" = "$3" "Motif hints (functions, decorations)"
+    acoes=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    case $acoes in
+        *RESIZE* | *MAXIMIZE*) e2e_fail "the manager lets the window resize or maximise: $acoes" ;;
+    esac
+}
+
+# The whole frame sits in the middle of the 1024 x 768 screen, to the pixel
+# that halving an odd size leaves.
+centrada() {   # window
+    local x y w h t
+    read -r x y w h t < <(moldura "$1")
+    e2e_check "$(((2 * x + w - 1024) / 2)),$(((2 * y + h - 768) / 2))" = "0,0" "frame's centre off the screen's (frame $w x $h at $x,$y)"
+}
+
+# The title bar, cut out of the screen, against its reference.
+titulo() {   # window name
+    local x y w h t shot corte diferentes
+    read -r x y w h t < <(moldura "$1")
+    ativa "$1"
+    xdotool mousemove 5 5   # no button lit up under the pointer
+    sleep 0.5
+    shot=$(e2e_shot "tela_$2")
+    corte="$E2E_TMP/titulo_$2.png"
+    convert "$shot" -crop "${w}x${t}+${x}+${y}" +repage -strip "$corte"
+    if [ "${E2E_NOVAS_REFERENCIAS:-0}" = 1 ]; then
+        mkdir -p "$referencias"
+        cp "$corte" "$referencias/titulo_$2.png"
+        e2e_log "wrote $referencias/titulo_$2.png"
+        return
+    fi
+    diferentes=$(compare -metric AE "$referencias/titulo_$2.png" "$corte" null: 2>&1) || true
+    e2e_check "$diferentes" = 0 "pixels of the $2 title bar unlike its reference"
+}
+
+# Minimised by the manager (if it offers it), the window comes back at once,
+# with every game window listed still on the screen. WM_STATE is watched
+# throughout, so the window must have been minimised and restored.
+minimiza() {   # window how: button|message, then the game's windows
+    local id=$1 como=$2 x y w h t espia w2
+    shift 2
+    case $(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS) in
+        *_NET_WM_ACTION_MINIMIZE*) ;;
+        *) e2e_log "the manager offers no minimise"; return ;;
+    esac
+    espia="$E2E_TMP/estado_$id"
+    xprop -id "$id" -spy WM_STATE >"$espia" 2>/dev/null &
+    e2e_track $!
+    sleep 0.3
+    if [ "$como" = button ]; then
+        # openbox's default layout: icon and title, then minimise, maximise and
+        # close, 16 pixels apart, the last centred 11 pixels in from the right edge.
+        read -r x y w h t < <(moldura "$id")
+        xdotool mousemove $((x + w - 44)) $((y + t / 2)) click 1
+    else
+        xdotool windowminimize "$id"
+    fi
+    e2e_wait_for 5 sh -c "grep -q Iconic '$espia'" || e2e_fail "the window was never minimised"
+    e2e_wait_for 5 sh -c "grep 'window state' '$espia' | tail -n 1 | grep -q Normal" ||
+        e2e_fail "the window did not come back"
+    for w2 in "$id" "$@"; do
+        e2e_wait_for 5 sh -c "xwininfo -id $w2 | grep -q IsViewable" || e2e_fail "window $w2 is not on the screen"
+    done
+    ativa "$id"
+    e2e_log "ok: minimised, and back with the game"
+}
+
+sleep 2
+antes=$(arquivos)
+
+# ---- the options window: a tool window with no buttons of its own ----
+e2e_clica e2e_ponto 1455 1080 28 6   # "Opções |"
+opc=$(e2e_wait_window '^Opções$' 10)
+pedidos "$opc" _NET_WM_WINDOW_TYPE_UTILITY "0x3, 0x4, 0xa, 0x0, 0x0"
+centrada "$opc"
+titulo "$opc" opcoes
+minimiza "$opc" button "$E2E_TABLE"
+# The close box the manager draws anyway: Cancel.
+read -r x y w h t < <(moldura "$opc")
+xdotool mousemove $((x + w - 12)) $((y + t / 2)) click 1
+e2e_wait_closed '^Opções$'
+e2e_check "$(arquivos)" = "$antes" "stored files after the options window's close box"
+
+# ---- the rules window: a dialog with a close box alone ----
+sleep 1
+e2e_clica e2e_ponto 420 1080 34 6   # "Novo Jogo |"
+novo=$(e2e_wait_window 'Novo jogo' 10)
+read -r nx ny < <(e2e_origem "$novo")
+xdotool mousemove $((nx + 98)) $((ny + 277)) click 1   # "Modificar regras"
+regras=$(e2e_wait_window 'Definição das Regras' 10)
+pedidos "$regras" _NET_WM_WINDOW_TYPE_DIALOG "0x3, 0x24, 0x1a, 0x0, 0x0"
+centrada "$regras"
+titulo "$regras" regras
+minimiza "$regras" message "$E2E_TABLE" "$novo"
+# Still answering: Escape cancels it, and the new-game window's after it.
+xdotool key Escape
+e2e_wait_closed 'Definição das Regras'
+xdotool windowactivate --sync "$novo" 2>/dev/null || true
+xdotool key Escape
+e2e_wait_closed 'Novo jogo'
+e2e_check "$(arquivos)" = "$antes" "stored files after both windows were cancelled"
+kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
+e2e_log "title bars, centring and minimising of the options and rules windows"
