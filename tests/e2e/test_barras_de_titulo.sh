@@ -73,7 +73,9 @@ titulo() {   # window name
 
 # Minimised by the manager (if it offers it), the window comes back at once,
 # with every game window listed still on the screen. WM_STATE is watched
-# throughout, so the window must have been minimised and restored.
+# throughout: besides its first value it must change twice, to minimised and
+# back (the watcher reads the value when it gets to each change, by which time
+# the window may be back already), and end as it began.
 minimiza() {   # window how: button|message, then the game's windows
     local id=$1 como=$2 x y w h t espia w2
     shift 2
@@ -84,7 +86,7 @@ minimiza() {   # window how: button|message, then the game's windows
     espia="$E2E_TMP/estado_$id"
     xprop -id "$id" -spy WM_STATE >"$espia" 2>/dev/null &
     e2e_track $!
-    sleep 0.3
+    e2e_wait_for 10 grep -q 'window state' "$espia" || e2e_fail "WM_STATE of window $id cannot be watched"
     if [ "$como" = button ]; then
         # openbox's default layout: icon and title, then minimise, maximise and
         # close, 16 pixels apart, the last centred 11 pixels in from the right edge.
@@ -93,9 +95,9 @@ minimiza() {   # window how: button|message, then the game's windows
     else
         xdotool windowminimize "$id"
     fi
-    e2e_wait_for 5 sh -c "grep -q Iconic '$espia'" || e2e_fail "the window was never minimised"
-    e2e_wait_for 5 sh -c "grep 'window state' '$espia' | tail -n 1 | grep -q Normal" ||
-        e2e_fail "the window did not come back"
+    e2e_wait_for 10 sh -c "[ \$(grep -c 'window state' '$espia') -ge 3 ] &&
+                            grep 'window state' '$espia' | tail -n 1 | grep -q Normal" ||
+        e2e_fail "not minimised and back: WM_STATE $(grep 'window state' "$espia" | awk '{ print $NF }' | paste -sd' ')"
     for w2 in "$id" "$@"; do
         e2e_wait_for 5 sh -c "xwininfo -id $w2 | grep -q IsViewable" || e2e_fail "window $w2 is not on the screen"
     done
