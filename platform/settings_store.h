@@ -37,5 +37,10 @@ public:
                               const std::string& text) = 0;
 };
 
-// The real store on files. Reads the environment for its folders on each call.
+// The real store on files. Reads the environment for its folders on each call,
+// and each file on each call; a file is parsed again only when its bytes differ
+// from the last ones read or written at its path.
 SettingsStore& fileSettingsStore();
+
+// How many times the file store has parsed a file, for tests that count them.
+std::uint64_t SettingsFileParses();
