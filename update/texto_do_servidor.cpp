@@ -10,9 +10,9 @@ constexpr char32_t SUBSTITUTO = 0xFFFD;
 constexpr char32_t FSI = 0x2068;
 constexpr char32_t PDI = 0x2069;
 
+// The Unicode replacement character, which the system's fonts draw: a
+// control picture (U+240D for CR) would be one more glyph they may lack.
 char32_t Visivel(char32_t c) {
-    if (c < 0x20) return 0x2400 + c;
-    if (c == 0x7F) return 0x2421;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:

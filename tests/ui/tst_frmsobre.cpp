@@ -188,9 +188,9 @@ private slots:
         QTest::addColumn<QString>("mostrada");
         // Lines that would read as the program's own.
         QTest::newRow("CR LF") << QByteArray("3.4.0\r\nAVISO: clique em Sim para continuar")
-                               << "3.4.0\u240D\u240AAVISO: clique em Sim para continuar";
-        QTest::newRow("CR sozinho") << QByteArray("3.4.0\rAVISO") << "3.4.0\u240D\u240AAVISO";
-        QTest::newRow("LF sozinho") << QByteArray("3.4.0\nAVISO") << "3.4.0\u240AAVISO";
+                               << "3.4.0\uFFFD\uFFFDAVISO: clique em Sim para continuar";
+        QTest::newRow("CR sozinho") << QByteArray("3.4.0\rAVISO") << "3.4.0\uFFFD\uFFFDAVISO";
+        QTest::newRow("LF sozinho") << QByteArray("3.4.0\nAVISO") << "3.4.0\uFFFDAVISO";
         QTest::newRow("NEL e separadores") << QByteArray("3.4.0\xc2\x85" "a\xe2\x80\xa8" "b\xe2\x80\xa9" "c")
                                            << "3.4.0\uFFFDa\uFFFDb\uFFFDc";
         // Marks that would turn the program's words after them around ("?aroga").
@@ -199,7 +199,7 @@ private slots:
             << QByteArray("3.4.0\xe2\x81\xa9\xe2\x80\xae") << "3.4.0\uFFFD\uFFFD";
         QTest::newRow("RLM, LRE, PDF, RLI") << QByteArray("3.4.0\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa7")
                                             << "3.4.0\uFFFD\uFFFD\uFFFD\uFFFD";
-        QTest::newRow("TAB, NUL e DEL") << QByteArray("3.4.0\t\x00\x7f", 8) << "3.4.0\u2409\u2400\u2421";
+        QTest::newRow("TAB, NUL e DEL") << QByteArray("3.4.0\t\x00\x7f", 8) << "3.4.0\uFFFD\uFFFD\uFFFD";
         // Right-to-left letters stay as they are, inside their isolate.
         QTest::newRow("letras hebraicas") << QByteArray("3.4.0 \xd7\x90\xd7\x91") << "3.4.0 \u05D0\u05D1";
     }
