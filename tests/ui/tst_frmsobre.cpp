@@ -8,9 +8,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "controls/rotulo_clicavel.h"
 #include "game/servicos.h"
 #include "shell/registro.h"
-#include "shell/rotulo_clicavel.h"
 #include "support/caixa_medida.h"
 #include "support/tinta.h"
 #include "support/update_ambiente.h"
