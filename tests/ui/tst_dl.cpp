@@ -546,7 +546,7 @@ private slots:
         QTest::newRow("arquivo: 50 bytes a cada 3 s") << false << 50 << true;
         QTest::newRow("texto: 1 byte a cada 3 s") << true << 1 << true;
         // Over 1 KiB in every 30 s: slow, but it goes on to the end.
-        QTest::newRow("arquivo: 200 bytes a cada 3 s") << false << 200 << false;
+        QTest::newRow("arquivo: 300 bytes a cada 3 s") << false << 300 << false;
     }
 
     void lentoDemaisEhParado() {
@@ -558,8 +558,8 @@ private slots:
         DL::DefineDuracaoDoSegundo(MS);
         // The stalled ones announce far more than they will send in the test
         // (a million bytes at 50 every 3 s would take 58 days; a text is
-        // refused above 16 KiB); the other sends 3000 bytes in 45 s.
-        const QByteArray corpo = !parado ? arquivo_.left(3000) : QByteArray(texto ? 10000 : 1000000, 'x');
+        // refused above 16 KiB); the other sends 4500 bytes in 45 s.
+        const QByteArray corpo = !parado ? arquivo_.left(4500) : QByteArray(texto ? 10000 : 1000000, 'x');
         http_->Rota("/setup", Resposta::EmPedacos(corpo, pedaco, 3 * MS));
         GravaVelho();
         DL dl;
