@@ -12,8 +12,10 @@
 // A hive file counts only when this user could rewrite it: it must open for
 // reading and writing, sit in a writable folder and parse. Otherwise reads find
 // nothing there and writes refuse, so reads and writes always land on the same
-// level. A file that does not parse is never rewritten. Writes go through a
-// temporary file and a rename in the same folder, creating the folders first.
+// level. A file that does not parse, or is over 1 MiB, is neither read nor
+// rewritten, and a write that would take a file past 1 MiB is refused. Writes
+// go through a temporary file and a rename in the same folder, creating the
+// folders first.
 #include <cstdint>
 #include <optional>
 #include <string>
