@@ -34,15 +34,19 @@ QString Repete(const QString& pedaco) {
     return texto.trimmed();
 }
 
-// Milliseconds of one paint of the label, the median over `vezes` paints.
+// Milliseconds of one paint of what shows of the label in the table window,
+// the median over `vezes` paints. The human's label grows to its text and runs
+// out of the window with a long name; a paint on screen covers only what shows.
 double MedianaDaPintura(Rotulo* rotulo, int vezes) {
-    QImage imagem(rotulo->size().boundedTo(QSize(4096, 4096)), QImage::Format_ARGB32_Premultiplied);
+    const QRect janela(rotulo->mapFromParent(QPoint(0, 0)), rotulo->parentWidget()->size());
+    const QRect mostrada = rotulo->rect() & janela;
+    QImage imagem(mostrada.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> ms;
     for (int i = 0; i < vezes; ++i) {
         imagem.fill(Qt::transparent);
         QElapsedTimer relogio;
         relogio.start();
-        rotulo->render(&imagem, QPoint(), QRegion(), QWidget::RenderFlags());
+        rotulo->render(&imagem, QPoint(), QRegion(mostrada), QWidget::RenderFlags());
         ms.push_back(relogio.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());

@@ -147,7 +147,7 @@ void Rotulo::mouseReleaseEvent(QMouseEvent* e) {
 
 void Rotulo::paintEvent(QPaintEvent* e) {
     if (!wordWrap()) {
-        QLabel::paintEvent(e);
+        PintaSemQuebra(e);
         return;
     }
     QPainter p(this);
@@ -164,4 +164,25 @@ void Rotulo::paintEvent(QPaintEvent* e) {
                               foregroundRole());
         topo += medidas.lineSpacing();
     }
+}
+
+void Rotulo::PintaSemQuebra(QPaintEvent* e) {
+    // A label that grows to its text can run far past the window with a name
+    // stored hundreds of kilobytes long: of a long line only the part from the
+    // label's anchored edge to beyond what this paint exposes is drawn.
+    const QRect area = contentsRect();
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    const int exposta = (horizontal & Qt::AlignRight) ? area.right() - e->rect().left() + 1
+                                                     : e->rect().right() - area.left() + 1;
+    const QString& texto = text();
+    const QString parte = layoutDirection() == Qt::LeftToRight
+                              ? ParteVisivel(texto, QFontMetrics(font()), exposta, horizontal)
+                              : texto;
+    if (parte.size() == texto.size()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    style()->drawItemText(&p, area, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextForceLeftToRight,
+                          palette(), isEnabled(), parte, foregroundRole());
 }

@@ -130,6 +130,40 @@ private slots:
         }
     }
 
+    // The human's name label grows to its text, to the left of its right edge:
+    // with a name hundreds of kilobytes long it runs far out of the window, and
+    // what shows of it (its right end) is drawn to the same pixels as the
+    // whole name.
+    void nomeLongoNaEtiquetaQueCresce_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("comum") << QString("Jogador");
+        QTest::newRow("300 KB de palavras") << Repete("Bartolomeu Souza ", 300 * 1024) + "Fim";
+        QTest::newRow("300 KB sem branco") << Repete("Bartolomeu", 300 * 1024) + "Fim";
+    }
+
+    void nomeLongoNaEtiquetaQueCresce() {
+        QFETCH(QString, nome);
+        Jogo j;
+        Form1 f(j);
+        Rotulo* r = f.LbPlayer[0];
+        r->SetCaption(nome);
+        const int largura = std::min(r->width(), 800);
+        const QRect mostrada(r->width() - largura, 0, largura, r->height());
+        QImage pintada(mostrada.size(), QImage::Format_ARGB32_Premultiplied);
+        pintada.fill(Qt::transparent);
+        QImage inteira = pintada;
+        r->render(&pintada, QPoint(), QRegion(mostrada), QWidget::RenderFlags());
+        {
+            QPainter p(&inteira);
+            p.setFont(r->font());
+            p.translate(-mostrada.left(), 0);
+            r->style()->drawItemText(&p, r->contentsRect(), int(Qt::AlignRight | Qt::AlignTop), r->palette(),
+                                     r->isEnabled(), nome, r->foregroundRole());
+        }
+        QVERIFY(pintada != QImage(pintada.size(), pintada.format()));
+        QCOMPARE(pintada, inteira);
+    }
+
     // Seat 1's name label (795 x 255 twips) with "Ana/Beatriz Souza": the first
     // line is "Ana/Beatriz", wider than the label, so it runs to the label's edge
     // and is clipped there; the "/" did not end the line.
