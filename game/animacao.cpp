@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "game/escolha.h"
-#include "game/jogada.h"
 #include "game/jogo.h"
 #include "game/pedras.h"
 #include "game/tabuleiro.h"
@@ -128,6 +126,27 @@ void MovePedra(Jogo& j, const std::string& quem, int16_t qual, const std::string
         t.RecolheJog(qual);
     }
     TocaSom(j, Probabilidade(j, 50) ? "clic1.wav" : "clic4.wav");
+}
+
+float LeftSlot(const Jogo& j, int16_t quem, int16_t i) {
+    (void)j;
+    const float n = static_cast<float>(i - 1);
+    switch (quem) {
+        case 1: return 105.0f;
+        case 2: return 4215.0f + 510.0f * n;
+        case 3: return 11070.0f;
+        default: return 4305.0f + 495.0f * n;
+    }
+}
+
+float TopSlot(const Jogo& j, int16_t quem, int16_t i) {
+    const float n = static_cast<float>(i - 1);
+    switch (quem) {
+        case 1: return 6135.0f - 495.0f * n;
+        case 2: return 1095.0f;
+        case 3: return 3255.0f + 495.0f * n;
+        default: return static_cast<float>(j.TopJog);
+    }
 }
 
 void ArrumaMao(Jogo& j, const std::string& quem, int16_t qual) {

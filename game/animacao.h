@@ -15,6 +15,11 @@ struct Jogo;
 // shown next takes its place), then the landing click.
 void MovePedra(Jogo& j, const std::string& quem, int16_t qual, const std::string& lado);
 
+// The home place of rack slot i (1..7) of player quem, in twips: the human's
+// PicJog(i) on TopJog, and the computer racks' images.
+float LeftSlot(const Jogo& j, int16_t quem, int16_t i);
+float TopSlot(const Jogo& j, int16_t quem, int16_t i);
+
 // Closes the gap of the played slot qual (already empty) in quem's hand, and
 // slides every later rack picture one slot down, Veloc steps each.
 void ArrumaMao(Jogo& j, const std::string& quem, int16_t qual);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "game/fim_de_mao.h"
 #include "game/jogo.h"
 #include "game/tabuleiro.h"
+#include "game/textos.h"
 
 std::array<int16_t, 4> Classificacao(const Jogo& j) {
     std::array<int16_t, 4> ordem{0, 1, 2, 3};

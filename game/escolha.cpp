@@ -3,9 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "game/animacao.h"
 #include "game/jogo.h"
-#include "game/montao.h"
 #include "game/junta_pedras.h"
+#include "game/montao.h"
 #include "game/pedras.h"
 #include "game/primeira_jogada.h"
 #include "game/protege.h"
@@ -86,27 +87,6 @@ VooEscolha PassosEscolha(int16_t Veloc, float deLeft, float deTop, float paraLef
     voo.dx = std::floor((deLeft - paraLeft) / static_cast<float>(s));
     voo.dy = std::floor((deTop - paraTop) / static_cast<float>(s));
     return voo;
-}
-
-float LeftSlot(const Jogo& j, int16_t quem, int16_t i) {
-    (void)j;
-    const float n = static_cast<float>(i - 1);
-    switch (quem) {
-        case 1: return 105.0f;
-        case 2: return 4215.0f + 510.0f * n;
-        case 3: return 11070.0f;
-        default: return 4305.0f + 495.0f * n;
-    }
-}
-
-float TopSlot(const Jogo& j, int16_t quem, int16_t i) {
-    const float n = static_cast<float>(i - 1);
-    switch (quem) {
-        case 1: return 6135.0f - 495.0f * n;
-        case 2: return 1095.0f;
-        case 3: return 3255.0f + 495.0f * n;
-        default: return static_cast<float>(j.TopJog);
-    }
 }
 
 // Read before every pick, so one pass over the text.

@@ -18,11 +18,6 @@ struct VooEscolha {
 };
 VooEscolha PassosEscolha(int16_t Veloc, float deLeft, float deTop, float paraLeft, float paraTop);
 
-// The home place of rack slot i (1..7) of player quem, in twips: the human's
-// PicJog(i) on TopJog, and the computer racks' images.
-float LeftSlot(const Jogo& j, int16_t quem, int16_t i);
-float TopSlot(const Jogo& j, int16_t quem, int16_t i);
-
 // Pile position k is listed in Escolhidas (",12,3,27,").
 bool Escolhida(const std::string& Escolhidas, int16_t k);
 // Every position 1..28 listed, as Escolhida tells each (element 0 unused).

@@ -7,12 +7,6 @@
 #include "game/novo_jogo.h"
 #include "game/tabuleiro.h"
 
-std::string TextoDupla(const Jogo& j, int16_t quem) {
-    const Tabuleiro& t = *j.s.tabuleiro;
-    const bool primeira = quem == 0 || quem == 2;
-    return t.LegendaJogador(primeira ? 0 : 1) + " e " + t.LegendaJogador(primeira ? 2 : 3);
-}
-
 void SomaPontos(Jogo& j, int16_t quem, int pontos, bool emDupla) {
     // Scores are 16-bit; no game comes near the top, but a sum never wraps below.
     auto soma = [&](int q) { j.Placar[q] = static_cast<int16_t>(std::min(32767, j.Placar[q] + pontos)); };

@@ -29,9 +29,6 @@ std::string Batida(int16_t pontos, const std::string& ultima);
 bool VerificaFinal_Duplas(Jogo& j);
 
 // ---- shared by both ways of ending (fim_de_mao.cpp) ----
-// The partnership holding seat quem as the table names it: the lower seat's
-// name, " e ", the higher seat's.
-std::string TextoDupla(const Jogo& j, int16_t quem);
 // Adds the points to quem, or in team play to quem and his partner alike.
 void SomaPontos(Jogo& j, int16_t quem, int pontos, bool emDupla);
 // The tail of every hand's end: the table cleared, QuemInicia set to proximo,

@@ -6,19 +6,6 @@
 #include "game/pedras.h"
 #include "game/tabuleiro.h"
 
-int16_t Assento(const std::string& quem) {
-    if (quem == "jog") return 0;
-    if (quem == "mac1") return 1;
-    if (quem == "mac2") return 2;
-    if (quem == "mac3") return 3;
-    return -1;
-}
-
-std::string NomeDoAssento(int16_t quem) {
-    static const char* const nomes[4] = {"jog", "mac1", "mac2", "mac3"};
-    return quem >= 0 && quem <= 3 ? nomes[quem] : "";
-}
-
 void Lancar(Jogo& j, const std::string& quem, int16_t qual, const std::string& lado) {
     const int16_t assento = Assento(quem);
     if (assento < 0 || qual < 1 || qual > 7) return;

@@ -5,11 +5,6 @@
 
 struct Jogo;
 
-// The seat a player text names: "jog" 0, "mac1" 1, "mac2" 2, "mac3" 3; -1 for any other text.
-int16_t Assento(const std::string& quem);
-// The player text of seat quem, the other way round; the empty text for any other seat.
-std::string NomeDoAssento(int16_t quem);
-
 // Lays the tile in slot qual (1..7) of the hand quem names at end lado ("A",
 // "B", or "" for the hand's opening tile). The caller has found the play legal.
 // A computer's play waits 300 ms first; the tile is placed, flies and lands,

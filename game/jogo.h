@@ -25,6 +25,11 @@ inline int16_t ProximoAssento(int16_t quem, bool SentidoHorario) {
     return quem <= 0 ? 3 : static_cast<int16_t>(quem - 1);
 }
 
+// The seat a player text names: "jog" 0, "mac1" 1, "mac2" 2, "mac3" 3; -1 for any other text.
+int16_t Assento(const std::string& quem);
+// The player text of seat quem, the other way round; the empty text for any other seat.
+std::string NomeDoAssento(int16_t quem);
+
 // The 28 tile codes, smaller digit first, between commas.
 inline constexpr const char* LISTA_PEDRAS =
     ",00,01,02,03,04,05,06,11,12,13,14,15,16,22,23,24,25,26,33,34,35,36,44,45,46,55,56,66,";

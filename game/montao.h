@@ -19,7 +19,3 @@ int16_t Sorteia(Jogo& j, int n);
 // The four player ids in picking order (slots 1..4; slot 0 unused): the opener
 // first, or the human when none is decided (5), then in playing direction.
 std::array<int16_t, 5> OrdemDeEscolha(int16_t QuemInicia, bool SentidoHorario);
-
-// Lays the shuffled pile, clears the hands, fixes the picking order and hands
-// over to the first picker. Returns when the human is to pick.
-void Distribue(Jogo& j);

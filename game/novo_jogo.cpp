@@ -1,7 +1,7 @@
 #include "game/novo_jogo.h"
 
+#include "game/distribue.h"
 #include "game/jogo.h"
-#include "game/montao.h"
 #include "game/pedras.h"
 #include "game/tabuleiro.h"
 

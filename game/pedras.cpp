@@ -1,6 +1,5 @@
 #include "game/pedras.h"
 
-#include "game/jogada.h"
 #include "game/jogo.h"
 
 namespace {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "game/jogo.h"
+#include "game/tabuleiro.h"
+
 namespace {
 
 bool IsValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -146,4 +149,10 @@ std::string PegaCampo(std::string texto, const std::string& sep, int n) {
         }
     }
     return {};
+}
+
+std::string TextoDupla(const Jogo& j, int16_t quem) {
+    const Tabuleiro& t = *j.s.tabuleiro;
+    const bool primeira = quem == 0 || quem == 2;
+    return t.LegendaJogador(primeira ? 0 : 1) + " e " + t.LegendaJogador(primeira ? 2 : 3);
 }

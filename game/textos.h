@@ -1,7 +1,10 @@
 #pragma once
-// Text and number helpers shared by the shuffle and the update check.
+// Text and number helpers shared by the shuffle and the update check, and the
+// texts the hands' messages build.
 #include <cstdint>
 #include <string>
+
+struct Jogo;
 
 // Every occurrence of `procura` replaced by `troca`, each search starting again
 // from the text's first character. An empty `procura` returns the text unchanged.
@@ -20,3 +23,7 @@ int16_t ValorAbsoluto(const std::string& texto);
 // cannot continue the number. No number gives 0; a number too large for a double gives
 // an infinity. Never looks at the locale.
 double LeadingNumber(const std::string& texto);
+
+// The partnership holding seat quem as the table names it: the lower seat's
+// name, " e ", the higher seat's.
+std::string TextoDupla(const Jogo& j, int16_t quem);

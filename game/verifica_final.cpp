@@ -8,6 +8,7 @@
 #include "game/pedras.h"
 #include "game/protege.h"
 #include "game/tabuleiro.h"
+#include "game/textos.h"
 
 namespace {
 

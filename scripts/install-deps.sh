@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev libgl-dev
-  libxrandr-dev libx11-dev libfontconfig-dev
+  libxrandr-dev libx11-dev libfontconfig-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox x11-xserver-utils xdotool xdg-utils xchm fp-utils x11-utils imagemagick openssl inotify-tools time
   fonts-liberation2 fonts-dejavu-core fonts-wine

@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include "controls/controles.h"
+#include "controls/rotulo_clicavel.h"
 #include "shell/frm_fim_de_jogo.h"
 #include "shell/frm_novo_jogo.h"
-#include "shell/rotulo_clicavel.h"
-#include "table/controles.h"
 
 DialogosQt::DialogosQt(Jogo& j, QWidget* tabela) : j_(j), tabela_(tabela) {}
 

@@ -2,10 +2,10 @@
 
 #include <QMouseEvent>
 
+#include "controls/centraliza.h"
+#include "controls/controles.h"
 #include "platform/app_info.h"
 #include "shell/frm_splash.h"
-#include "table/controles.h"
-#include "table/resolucao.h"
 
 FrmCreditos::FrmCreditos(QWidget* pai) : QDialog(pai, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FrmCreditos"));

@@ -3,12 +3,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "controls/centraliza.h"
+#include "controls/controles.h"
+#include "controls/fundo.h"
+#include "controls/twips.h"
 #include "platform/window_drag.h"
-#include "shell/fundo.h"
 #include "resources/arte.h"
-#include "table/controles.h"
-#include "table/resolucao.h"
-#include "table/twips.h"
 
 namespace {
 const QColor kTexto(224, 224, 224);

@@ -11,15 +11,15 @@
 #include <QStyle>
 #include <cmath>
 
+#include "controls/caixa_texto.h"
+#include "controls/fundo.h"
+#include "controls/rotulo_clicavel.h"
 #include "game/jogo.h"
 #include "platform/fonts.h"
 #include "platform/program_exit.h"
 #include "platform/window_drag.h"
-#include "shell/caixa_texto.h"
 #include "shell/frm_regra.h"
-#include "shell/fundo.h"
 #include "shell/registro.h"
-#include "shell/rotulo_clicavel.h"
 
 namespace {
 

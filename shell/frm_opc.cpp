@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "controls/caixa_texto.h"
+#include "controls/centraliza.h"
+#include "controls/janela_padrao.h"
 #include "game/jogo.h"
 #include "platform/title_buttons.h"
 #include "resources/arte.h"
-#include "shell/caixa_texto.h"
-#include "shell/janela_padrao.h"
 #include "shell/registro.h"
-#include "table/resolucao.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/centraliza.h"
+#include "controls/janela_padrao.h"
+#include "controls/rotulo_clicavel.h"
 #include "game/jogo.h"
-#include "shell/janela_padrao.h"
 #include "shell/registro.h"
-#include "shell/rotulo_clicavel.h"
-#include "table/resolucao.h"
 
 namespace {
 

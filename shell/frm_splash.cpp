@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "controls/centraliza.h"
+#include "controls/controles.h"
+#include "controls/fundo.h"
 #include "game/servicos.h"
 #include "platform/fonts.h"
-#include "shell/fundo.h"
-#include "table/controles.h"
-#include "table/resolucao.h"
 
 namespace {
 constexpr int kDuracaoMs = 2000;

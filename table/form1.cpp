@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <cmath>
 
+#include "controls/centraliza.h"
+#include "controls/twips.h"
 #include "game/linha.h"
 #include "game/novo_jogo.h"
 #include "game/pedras.h"
@@ -18,7 +20,6 @@
 #include "shell/registro.h"
 #include "table/caminho_app.h"
 #include "table/resolucao.h"
-#include "table/twips.h"
 
 namespace {
 const QColor kTextoMenu(224, 224, 224);

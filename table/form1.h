@@ -7,9 +7,9 @@
 #include <map>
 #include <memory>
 
+#include "controls/controles.h"
 #include "game/jogo.h"
 #include "game/tabuleiro.h"
-#include "table/controles.h"
 
 class Form1 : public QWidget, public Tabuleiro {
 public:

@@ -4,13 +4,13 @@
 #include <QGuiApplication>
 #include <cmath>
 
+#include "controls/twips.h"
 #include "game/pedras.h"
 #include "game/vez_jogador.h"
 #include "resources/arte.h"
 #include "table/bombeia.h"
 #include "table/figuras_pedra.h"
 #include "table/form1.h"
-#include "table/twips.h"
 
 namespace {
 

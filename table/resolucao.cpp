@@ -1,11 +1,9 @@
 #include "table/resolucao.h"
 
-#include <QWidget>
 #include <cmath>
 
 #include "platform/display_mode.h"
 #include "platform/screen.h"
-#include "table/twips.h"
 
 EstadoResolucao& Resolusao() {
     static EstadoResolucao estado;
@@ -33,10 +31,4 @@ void RestauraResolucao() {
     if (!r.ResolucaoAlterada) return;
     r.ResolucaoAlterada = false;
     MudaResolucao(r.LarguraOriginal, r.AlturaOriginal);
-}
-
-void CentralizaForm(QWidget& frm) {
-    const double top = AlturaTelaTwips() / 2 - PixelsParaTwips(frm.height()) / 2;
-    const double left = LarguraTelaTwips() / 2 - PixelsParaTwips(frm.width()) / 2;
-    frm.move(TwipsParaPixels(left), TwipsParaPixels(top));
 }

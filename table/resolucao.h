@@ -1,6 +1,5 @@
 #pragma once
-// The 800 x 600 display switch and its restore, and centring a window on the screen.
-class QWidget;
+// The 800 x 600 display switch and its restore.
 
 struct EstadoResolucao {
     bool ResolucaoAlterada = false;
@@ -13,5 +12,3 @@ void MudaResolucao(float largura, float altura);
 void AjustaResolucao();
 // Restores a switched display; what every way out of the program runs first.
 void RestauraResolucao();
-
-void CentralizaForm(QWidget& frm);

@@ -1,22 +1,16 @@
 #include "update/dl.h"
 
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 
-#if QT_CONFIG(ssl)
-#include <QSslConfiguration>
-#endif
-
+#include "update/cliente_http.h"
 #include "update/pastas.h"
 #include "update/servidor.h"
 
@@ -24,35 +18,16 @@ namespace {
 
 int msPorSegundo = 1000;
 
-// What the network stack may hold of a reply before it is written to its file:
-// past this the server is held back, so memory stays small however fast it sends.
-constexpr qint64 BUFFER_DE_LEITURA = 64 * 1024;
+bool Http2xx(int status) { return status >= 200 && status <= 299; }
 
-bool Http200(const QNetworkReply* r) {
-    return r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-}
-
-bool Http2xx(const QNetworkReply* r) {
-    const int http = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return http >= 200 && http <= 299;
-}
-
-// Whether the network stack will follow the reply elsewhere: only these
-// statuses, and only with a Location it can read. Its own mark of a redirect
-// is set after the headers have been announced, so it cannot be asked here.
-bool SeraRedirecionada(const QNetworkReply* r) {
-    switch (r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()) {
-    case 301: case 302: case 303: case 305: case 307: case 308:
-        return QUrl::fromEncoded(r->rawHeader("Location")).isValid();
+// The statuses whose Location is followed, when it can be read.
+bool Redirecionamento(const CabecalhosHttp& c) {
+    switch (c.status) {
+    case 301: case 302: case 303: case 307: case 308:
+        return QUrl::fromEncoded(c.location).isValid() && !c.location.isEmpty();
     default:
         return false;
     }
-}
-
-// The length the server announced, or -1 when it announced none.
-qint64 TamanhoAnunciado(const QNetworkReply* r) {
-    const QVariant tamanho = r->header(QNetworkRequest::ContentLengthHeader);
-    return tamanho.isValid() ? tamanho.toLongLong() : -1;
 }
 
 constexpr int LADO_PIXELS = 33;  // 495 twips
@@ -96,17 +71,28 @@ QString LeArquivo(const QString& caminho) {
 
 struct DL::Leitura {
     QString chave;
-    QPointer<QNetworkReply> resposta;
+    QUrl url;                                 // where the current request went
     std::unique_ptr<QTemporaryFile> arquivo;  // private until the read is complete
     QString destino;                          // empty for a reply read as text
     qint64 lidos = 0;
     qint64 limite = 0;
-    bool falhou = false;                      // refused redirect, size cap, write error
+    CabecalhosHttp cabecalhos;                // of the reply taken
+    bool aceita = false;                      // its headers were taken
+    bool falhou = false;                      // refused headers or redirect, size cap, write error
+    QUrl proximo;                             // a redirect to follow once this reply is dropped
+    int redirecionamentos = 0;
+    std::deque<qint64> amostras;              // bytes read at each second of the body
 };
 
 DL::DL(QWidget* pai) : QWidget(pai) {
-    rede_ = new QNetworkAccessManager(this);
-    rede_->setAutoDeleteReplies(false);
+    cliente_ = new ClienteHttp(this);
+    cliente_->aoReceberCabecalhos = [this](const CabecalhosHttp& c) { return VerificaCabecalhos(c); };
+    cliente_->aoReceberDados = [this](const char* dados, qint64 n) { return RecebeDados(dados, n); };
+    connect(cliente_, &ClienteHttp::Recebeu, this, &DL::Recebeu);
+    connect(cliente_, &ClienteHttp::Terminou, this, &DL::UserControl_AsyncReadComplete);
+    velocidade_ = new QTimer(this);
+    velocidade_->setTimerType(Qt::PreciseTimer);
+    connect(velocidade_, &QTimer::timeout, this, &DL::MedeVelocidade);
     setFixedSize(LADO_PIXELS, LADO_PIXELS);
     // The control has no behaviour of its own to show.
     setVisible(false);
@@ -169,6 +155,7 @@ bool DL::Inicia(const QString& url, const QString& sID, const QString& destino, 
 
     auto l = std::make_unique<Leitura>();
     l->chave = sID;
+    l->url = endereco;
     l->destino = destino;
     l->limite = limite;
     // The partial file lives beside its destination under a name of its own, so
@@ -182,92 +169,80 @@ bool DL::Inicia(const QString& url, const QString& sID, const QString& destino, 
         iStatus_ = DL_FALHOU;
         return false;
     }
-
-    QNetworkRequest pedido(endereco);
-    pedido.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    pedido.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        QNetworkRequest::UserVerifiedRedirectPolicy);
-    pedido.setMaximumRedirectsAllowed(5);
-    pedido.setRawHeader("Cache-Control", "no-cache");
-    pedido.setRawHeader("Pragma", "no-cache");
-    // Bytes arrive as the server counts them, so the announced length can be checked.
-    pedido.setRawHeader("Accept-Encoding", "identity");
-    // HTTP/1.1, whose connection stops while the read buffer is full; HTTP/2
-    // would keep taking the server's data regardless.
-    pedido.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-#if QT_CONFIG(ssl)
-    if (endereco.scheme() == QLatin1String("https")) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        pedido.setSslConfiguration(tls);
-    }
-#endif
-
-    QNetworkReply* resposta = rede_->get(pedido);
-    resposta->setReadBufferSize(BUFFER_DE_LEITURA);
-    l->resposta = resposta;
     leitura_ = std::move(l);
-
-    connect(resposta, &QNetworkReply::metaDataChanged, this, [this] { VerificaCabecalhos(); });
-    connect(resposta, &QNetworkReply::readyRead, this, [this] { RecebeDados(); });
-    connect(resposta, &QNetworkReply::downloadProgress, this, [this, resposta](qint64 lidos, qint64 total) {
-        if (!leitura_) return;
-        // Only the length a whole file's reply announced measures it: not an
-        // error page's or a part's, nor the count the network stack makes up at
-        // the end of a reply that announced none.
-        const bool medido = Http200(resposta) && TamanhoAnunciado(resposta) >= 0;
-        UserControl_AsyncReadProgress(lidos, medido && total > 0 ? total : 0, leitura_->chave);
-    });
-    connect(resposta, &QNetworkReply::redirected, this, [this, resposta](const QUrl& alvo) {
-        if (EnderecoPermitido(resposta->url().resolved(alvo))) {
-            if (leitura_ && leitura_->arquivo) {
-                leitura_->arquivo->resize(0);
-                leitura_->arquivo->seek(0);
-                leitura_->lidos = 0;
-            }
-            emit resposta->redirectAllowed();
-        } else {
-            if (leitura_) leitura_->falhou = true;
-            resposta->abort();
-        }
-    });
-    connect(resposta, &QNetworkReply::finished, this, [this] { UserControl_AsyncReadComplete(); });
+    if (!cliente_->Inicia(endereco, limite)) {
+        leitura_.reset();
+        iStatus_ = DL_FALHOU;
+        return false;
+    }
     return true;
 }
 
-void DL::VerificaCabecalhos() {
-    if (!leitura_ || !leitura_->resposta || leitura_->falhou) return;
-    QNetworkReply* r = leitura_->resposta;
-    // A redirect that will be followed is checked where it is followed; any
-    // other 3xx (a 300, a 304, one without a Location) is a reply like the rest.
-    if (SeraRedirecionada(r)) return;
-    const qint64 tamanho = TamanhoAnunciado(r);
+// Runs inside the transfer: decides on a reply as soon as its headers are in.
+bool DL::VerificaCabecalhos(const CabecalhosHttp& c) {
+    Leitura* l = leitura_.get();
+    if (!l || l->falhou) return false;
+    // A redirect is dropped here, its own page unread, and followed once
+    // checked; any other 3xx (a 300, a 304, one without a Location) is a
+    // reply like the rest.
+    if (Redirecionamento(c)) {
+        l->proximo = l->url.resolved(QUrl::fromEncoded(c.location));
+        return false;
+    }
     // A reply that cannot end complete is refused before its body is read, so
     // no error page, however slowly it trickles, keeps the wait alive. A file
-    // is taken only whole, with its length announced and within the cap; a
+    // is taken only whole, with one length announced and within the cap; a
     // text needs a success and, when it announces a length, one within the cap.
-    const bool aceita = leitura_->destino.isEmpty()
-                            ? Http2xx(r) && tamanho <= leitura_->limite
-                            : Http200(r) && tamanho > 0 && tamanho <= leitura_->limite;
+    const qint64 tamanho = c.TamanhoAnunciado();
+    const bool aceita = !c.tamanhoInvalido &&
+                        (l->destino.isEmpty() ? Http2xx(c.status) && tamanho <= l->limite
+                                              : c.status == 200 && tamanho > 0 && tamanho <= l->limite);
     if (!aceita) {
-        leitura_->falhou = true;
-        r->abort();
+        l->falhou = true;
+        return false;
     }
+    l->cabecalhos = c;
+    l->aceita = true;
+    // From here the body must keep its minimum pace.
+    l->amostras.assign(1, 0);
+    velocidade_->start(msPorSegundo);
+    return true;
 }
 
-void DL::RecebeDados() {
-    if (!leitura_ || !leitura_->resposta) return;
-    QNetworkReply* r = leitura_->resposta;
-    if (!r->isOpen()) return;
-    const QByteArray bytes = r->readAll();
-    if (ocioso_) ocioso_->start();
-    if (bytes.isEmpty() || leitura_->falhou) return;
-    leitura_->lidos += bytes.size();
-    if (leitura_->lidos > leitura_->limite ||
-        leitura_->arquivo->write(bytes) != bytes.size()) {
-        leitura_->falhou = true;
-        r->abort();
+// Runs inside the transfer: each piece of the body goes straight to its file.
+bool DL::RecebeDados(const char* dados, qint64 n) {
+    Leitura* l = leitura_.get();
+    if (!l || l->falhou || !l->aceita) return false;
+    l->lidos += n;
+    if (l->lidos > l->limite || l->arquivo->write(dados, n) != n) {
+        l->falhou = true;
+        return false;
+    }
+    return true;
+}
+
+void DL::Recebeu() {
+    if (!leitura_) return;
+    // Only the length a whole file's reply announced measures it: not an
+    // error page's or a part's.
+    const CabecalhosHttp& c = leitura_->cabecalhos;
+    const qint64 anunciado = c.status == 200 ? c.TamanhoAnunciado() : -1;
+    UserControl_AsyncReadProgress(leitura_->lidos, anunciado > 0 ? anunciado : 0, leitura_->chave);
+}
+
+void DL::MedeVelocidade() {
+    if (!leitura_) {
+        velocidade_->stop();
+        return;
+    }
+    std::deque<qint64>& amostras = leitura_->amostras;
+    amostras.push_back(leitura_->lidos);
+    if (amostras.size() <= size_t(JANELA_EM_SEGUNDOS)) return;
+    const qint64 naJanela = amostras.back() - amostras.front();
+    amostras.pop_front();
+    if (naJanela < MINIMO_NA_JANELA) {
+        Abandona();
+        Termina(DL_FALHOU);
     }
 }
 
@@ -279,23 +254,28 @@ void DL::UserControl_AsyncReadProgress(qint64 lidos, qint64 esperados, const QSt
     MostraProgresso();
 }
 
-void DL::UserControl_AsyncReadComplete() {
+bool DL::SegueRedirecionamento() {
+    Leitura& l = *leitura_;
+    const QUrl alvo = std::exchange(l.proximo, QUrl());
+    if (++l.redirecionamentos > MAXIMO_DE_REDIRECIONAMENTOS || !EnderecoPermitido(alvo)) return false;
+    l.url = alvo;
+    return cliente_->Inicia(alvo, l.limite);
+}
+
+void DL::UserControl_AsyncReadComplete(bool ok) {
     if (!leitura_) return;
-    RecebeDados();
+    if (!leitura_->proximo.isEmpty() && SegueRedirecionamento()) return;
     std::unique_ptr<Leitura> l = std::move(leitura_);
-    QNetworkReply* r = l->resposta;
-    if (!r) return;
-    r->disconnect(this);
-    r->deleteLater();
+    velocidade_->stop();
 
     // A file is complete only as a whole (200) of the length its server
-    // announced, and not empty: a reply with no length may have been cut
-    // anywhere, and a 204 or 206 is not the file. A reply read as text needs
-    // no length, but one it announced must be met.
-    const qint64 anunciado = TamanhoAnunciado(r);
-    bool completo = r->error() == QNetworkReply::NoError && !l->falhou &&
-                    (l->destino.isEmpty() ? Http2xx(r) && (anunciado < 0 || anunciado == l->lidos)
-                                          : Http200(r) && anunciado == l->lidos && l->lidos > 0);
+    // announced, and not empty: a 204 or 206 is not the file. A text is
+    // complete where its server said it would end: at its length, or at its
+    // last chunk (the transport reports a chunked body cut short as an error).
+    const qint64 anunciado = l->cabecalhos.TamanhoAnunciado();
+    const bool terminouComoAnunciado = anunciado >= 0 ? anunciado == l->lidos : l->cabecalhos.chunked;
+    bool completo = ok && l->aceita && !l->falhou && terminouComoAnunciado &&
+                    (l->destino.isEmpty() || l->lidos > 0);
     if (completo) completo = l->arquivo->flush();
     l->arquivo->close();
     if (completo) {
@@ -316,13 +296,10 @@ void DL::UserControl_AsyncReadComplete() {
 }
 
 void DL::Abandona() {
+    velocidade_->stop();
     if (!leitura_) return;
-    std::unique_ptr<Leitura> l = std::move(leitura_);
-    if (QNetworkReply* r = l->resposta) {
-        r->disconnect(this);
-        r->abort();
-        r->deleteLater();
-    }
+    cliente_->Cancela();
+    leitura_.reset();
 }
 
 int DL::Espera(int TimeOut) {

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "controls/rotulo_clicavel.h"
 #include "game/servicos.h"
 #include "platform/app_info.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "resources/arte.h"
 #include "shell/registro.h"
-#include "shell/rotulo_clicavel.h"
 #include "update/acoes_externas.h"
 #include "update/contrato.h"
 #include "update/dl.h"

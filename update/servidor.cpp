@@ -13,6 +13,11 @@ QUrl& EnderecoDeTeste() {
     return url;
 }
 
+QByteArray& CertificadosDeTeste() {
+    static QByteArray pem;
+    return pem;
+}
+
 bool Loopback(const QUrl& url) {
     const QString host = url.host();
     QHostAddress endereco;
@@ -64,3 +69,7 @@ bool EnderecoPermitido(const QUrl& url) {
     if (url.port(porta) != base.port(porta)) return false;
     return url.userInfo().isEmpty();
 }
+
+QByteArray CertificadosConfiaveis() { return CertificadosDeTeste(); }
+
+void DefineCertificadosConfiaveis(const QByteArray& pem) { CertificadosDeTeste() = pem; }

@@ -1,7 +1,9 @@
 #pragma once
 // The maker's web site: where the update check, the support page and the
 // installer live. The host is a build setting (QUORVANE_UPDATE_HOST); only
-// https is spoken to it, with the certificate verified by the network stack.
+// https is spoken to it, with the certificate verified against the system's
+// certificate authorities.
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -23,3 +25,8 @@ QUrl EnderecoNoFabricante(const QString& caminho);
 // and the scheme is https (http only when the site itself is a loopback test
 // server). Every redirect is checked with this too.
 bool EnderecoPermitido(const QUrl& url);
+
+// The certificate authorities trusted, in PEM; empty for the system's own.
+QByteArray CertificadosConfiaveis();
+// For tests: trust these (PEM) instead of the system's; empty restores the system's.
+void DefineCertificadosConfiaveis(const QByteArray& pem);

@@ -1,7 +1,10 @@
 #include "update/verificacao.h"
 
+#include <QApplication>
+
 #include "game/textos.h"
 #include "update/servidor.h"
+#include "update/texto_do_servidor.h"
 
 namespace {
 
@@ -27,6 +30,19 @@ double NumeroInicial(const QString& texto) {
 QString VersaoCurta(const Versao& v) {
     QString texto = QString::number(v.major) + u'.' + QString::number(v.minor);
     return texto;
+}
+
+// The reply begins with the separator, and three fields follow it, each
+// closed by one: the installer's address is the third.
+bool EnderecoFechado(const QString& resposta) {
+    const QLatin1String separador(SEPARADOR_RESPOSTA);
+    qsizetype de = resposta.startsWith(separador) ? separador.size() : 0;
+    for (int campo = 1; campo <= 3; ++campo) {
+        const qsizetype fim = resposta.indexOf(separador, de);
+        if (fim < 0) return false;
+        de = fim + separador.size();
+    }
+    return true;
 }
 
 }  // namespace
@@ -57,7 +73,10 @@ QString ResultadoDaVerificacao(const QString& resposta, const Versao& local, con
     const QString versaoLocal = VersaoCurta(local) + u'.' + QString::number(local.revision);
     if (!MaiorVersion(versaoLocal, CampoDaResposta(resposta, 2)))
         return QStringLiteral("Você já está utilizando a versão mais recente do ") + titulo;
-    // An installer anywhere but on the maker's own site is never offered.
+    // An address not closed by the separator may have been cut short, so
+    // naming another file; one anywhere but on the maker's own site is never
+    // offered either.
+    if (!EnderecoFechado(resposta)) return TEXTO_SEM_CONEXAO;
     const QUrl instalador(CampoDaResposta(resposta, 3).trimmed(), QUrl::StrictMode);
     if (!EnderecoPermitido(instalador)) return TEXTO_SEM_CONEXAO;
     return QStringLiteral("!*!Link") + resposta;
@@ -72,5 +91,7 @@ QString LinhaDoTitulo(const Versao& local, const QString& titulo) {
 QString TextoDaOferta(const Versao& local, const QString& remota) {
     QString texto = QStringLiteral("Você está utilizando a versão ") + VersaoCurta(local);
     if (local.revision != 0) texto += u'.' + QString::number(local.revision);
-    return texto + QStringLiteral("\r\n\r\nDeseja atualizar para a versão ") + remota + QStringLiteral(" agora?");
+    return texto + QStringLiteral("\r\n\r\nDeseja atualizar para a versão ") +
+           TextoIsolado(remota, QApplication::font("QMessageBoxLabel"), LARGURA_DA_VERSAO) +
+           QStringLiteral(" agora?");
 }

@@ -24,12 +24,17 @@ double PontuacaoDaVersao(const QString& versao);
 bool MaiorVersion(const QString& vLocal, const QString& vRemota);
 
 // What the check ends with: "!*!Link" followed by the reply when it offers a
-// newer version, else the text to show the user.
+// newer version, else the text to show the user. An offer needs the
+// installer's address closed by "!*!" and on the maker's site.
 QString ResultadoDaVerificacao(const QString& resposta, const Versao& local, const QString& titulo);
 
 // "Olvenda - <title>  3.3.1" (the revision only when above 0).
 QString LinhaDoTitulo(const Versao& local, const QString& titulo);
-// The yes-or-no question of an update offer.
+// The yes-or-no question of an update offer. The server's version text is
+// shown visibly and isolated (see update/texto_do_servidor.h), and cut to
+// LARGURA_DA_VERSAO pixels of the message font, so the question's own words
+// are always there to read.
 QString TextoDaOferta(const Versao& local, const QString& remota);
+inline constexpr int LARGURA_DA_VERSAO = 300;
 
 inline const QString TEXTO_SEM_CONEXAO = QStringLiteral("Não foi possível conectar ao servidor");

@@ -259,3 +259,19 @@ TEST(Probabilidade, ReseedsAndDrawsOneToAHundred) {
 }
 
 }  // namespace
+
+TEST(Slots, RackPlacesOfEachSeat) {
+    Jogo j;
+    j.TopJog = 8010;
+    struct Caso { int16_t quem, i; float left, top; };
+    const Caso casos[] = {
+        {0, 1, 4305, 8010}, {0, 7, 7275, 8010},
+        {1, 1, 105, 6135}, {1, 7, 105, 3165},
+        {2, 1, 4215, 1095}, {2, 7, 7275, 1095},
+        {3, 1, 11070, 3255}, {3, 7, 11070, 6225},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(LeftSlot(j, c.quem, c.i), c.left) << c.quem << "," << c.i;
+        EXPECT_EQ(TopSlot(j, c.quem, c.i), c.top) << c.quem << "," << c.i;
+    }
+}

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/aleatorio.h"
+#include "game/distribue.h"
 #include "game/escolha.h"
 #include "game/fakes.h"
 #include "game/montao.h"
@@ -89,22 +90,6 @@ TEST(PassosEscolha, StepCountAndSizeFollowHalfTheSpeed) {
         EXPECT_EQ(v.passos, c.passos) << c.veloc;
         EXPECT_EQ(v.dx, c.d) << c.veloc;
         EXPECT_EQ(PassosEscolha(c.veloc, 0, c.de, 0, c.para).dy, c.d) << c.veloc;
-    }
-}
-
-TEST(Slots, RackPlacesOfEachSeat) {
-    Jogo j;
-    j.TopJog = 8010;
-    struct Caso { int16_t quem, i; float left, top; };
-    const Caso casos[] = {
-        {0, 1, 4305, 8010}, {0, 7, 7275, 8010},
-        {1, 1, 105, 6135}, {1, 7, 105, 3165},
-        {2, 1, 4215, 1095}, {2, 7, 7275, 1095},
-        {3, 1, 11070, 3255}, {3, 7, 11070, 6225},
-    };
-    for (const auto& c : casos) {
-        EXPECT_EQ(LeftSlot(j, c.quem, c.i), c.left) << c.quem << "," << c.i;
-        EXPECT_EQ(TopSlot(j, c.quem, c.i), c.top) << c.quem << "," << c.i;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/aleatorio.h"
+#include "game/distribue.h"
 #include "game/escolha.h"
 #include "game/fakes.h"
 #include "game/montao.h"

@@ -1,5 +1,6 @@
 #include "support/sem_janela.h"
 
+#include "game/animacao.h"
 #include "game/escolha.h"
 #include "game/linha.h"
 #include "game/novo_jogo.h"

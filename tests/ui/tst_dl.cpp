@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/resource.h>
 
 #include "support/http_fixture.h"
 #include "update/dl.h"
@@ -41,20 +41,40 @@ QByteArray LeTudo(const QString& caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
 }
 
-// While it lives, the network stack trusts one more certificate, as if a
-// certificate authority of the system had signed it.
+// While it lives, the download trusts these certificates, as if a
+// certificate authority of the system had signed them, and no others.
 class Confia {
 public:
-    explicit Confia(const QSslCertificate& certificado) : antiga_(QSslConfiguration::defaultConfiguration()) {
-        QSslConfiguration nova = antiga_;
-        nova.addCaCertificate(certificado);
-        QSslConfiguration::setDefaultConfiguration(nova);
+    explicit Confia(const QList<QSslCertificate>& certificados) {
+        QByteArray pem;
+        for (const QSslCertificate& c : certificados) pem += c.toPem();
+        DefineCertificadosConfiaveis(pem);
     }
-    ~Confia() { QSslConfiguration::setDefaultConfiguration(antiga_); }
-
-private:
-    QSslConfiguration antiga_;
+    ~Confia() { DefineCertificadosConfiaveis({}); }
 };
+
+// The processor time this process has used, in seconds.
+double Processador() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The memory this process holds now, in KiB.
+qint64 MemoriaKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& linha : status.readAll().split('\n'))
+        if (linha.startsWith("VmRSS:")) return linha.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// A chain of `n` same-host redirects, /r1 to /r<n>, ending at `fim`.
+void Cadeia(HttpFixture& http, int n, const QString& fim) {
+    for (int i = 1; i <= n; ++i)
+        http.Rota(QStringLiteral("/r%1").arg(i),
+                  Resposta::Redireciona(i < n ? QStringLiteral("/r%1").arg(i + 1) : fim, i % 2 ? 302 : 301));
+}
 
 constexpr int MS_POR_SEGUNDO = 300;
 
@@ -287,8 +307,7 @@ private slots:
         const CertificadoDeTeste& servido =
             caso == "confiavel" ? deste_ : caso == "outro host" ? deOutroHost_ : semConfianca_;
         // The site's own certificate and the other host's are trusted; the third is not.
-        Confia confia(deste_.certificado);
-        Confia confiaOutro(deOutroHost_.certificado);
+        Confia confia({deste_.certificado, deOutroHost_.certificado});
         HttpFixture seguro(&servido);
         QVERIFY(seguro.Escutando());
         QVERIFY(DefineEnderecoDoFabricante(seguro.Url("/")));
@@ -320,7 +339,9 @@ private slots:
         // The site may send its reply either way; the text read takes both.
         const QByteArray resposta = "!*!x!*!3.4.0!*!https://www.olvenda.com.br/setup.exe!*!\r\n";
         QTest::newRow("chunked") << resposta << QString::fromLatin1(resposta) << "chunked";
-        QTest::newRow("sem tamanho") << resposta << QString::fromLatin1(resposta) << "sem tamanho";
+        // A reply that ends only when its connection does may have been cut
+        // anywhere: whole or not, it is not taken.
+        QTest::newRow("sem tamanho") << resposta << QString() << "sem tamanho";
     }
 
     void linhasDaResposta() {
@@ -343,10 +364,36 @@ private slots:
         QTest::newRow("404 gotejando") << "404 gotejando";
         QTest::newRow("grande demais") << "grande";
         QTest::newRow("parado") << "trava";
+        QTest::newRow("sem tamanho, cortado") << "sem tamanho, cortado";
+        QTest::newRow("chunked cortado") << "chunked cortado";
+        QTest::newRow("dois tamanhos") << "dois tamanhos";
     }
 
     void conteudoQueNaoCompletaEhVazio() {
         QFETCH(QString, caso);
+        const QByteArray resposta = "!*!x!*!3.4.0!*!https://www.olvenda.com.br/setup-3.4.0-full.exe!*!\r\n";
+        if (caso == "sem tamanho, cortado") {
+            // The connection dropped inside the address, without a byte changed.
+            Resposta r = Resposta::Texto(resposta);
+            r.semTamanho = true;
+            r.modo = Modo::CortaNoMeio;
+            r.corteEm = resposta.indexOf("setup") + 5;
+            http_->Rota("/update.php", r);
+        }
+        if (caso == "chunked cortado") {
+            // One whole chunk, then the connection drops before the last one.
+            Resposta r = Resposta::Texto("8\r\n!*!x!*!3\r\n");
+            r.modo = Modo::CortaNoMeio;
+            r.corteEm = r.corpo.size();
+            r.semTamanho = true;
+            r.cabecalhos.append({QByteArray("Transfer-Encoding"), QByteArray("chunked")});
+            http_->Rota("/update.php", r);
+        }
+        if (caso == "dois tamanhos") {
+            Resposta r = Resposta::Texto(resposta);
+            r.cabecalhos.append({QByteArray("Content-Length"), QByteArray::number(resposta.indexOf("setup") + 5)});
+            http_->Rota("/update.php", r);
+        }
         if (caso == "grande") http_->Rota("/update.php", Resposta::Texto(QByteArray(DL::LIMITE_CONTEUDO + 1, 'x')));
         if (caso == "trava") {
             http_->Rota("/update.php", Resposta::Parada("!*!x!*!9.9.9!*!"));
@@ -413,6 +460,168 @@ private slots:
         http_->Rota("/update.php", Resposta::Texto("segunda"));
         QCOMPARE(dl.GetConteudo(http_->Url("/update.php").toString()), QString("segunda\r\n"));
         QCOMPARE(http_->Pedidos("/update.php"), 2);
+    }
+
+    void redirecionamentosEmCadeia_data() {
+        QTest::addColumn<int>("redirecionamentos");
+        QTest::addColumn<bool>("texto");
+        QTest::addColumn<bool>("completo");
+        for (bool texto : {false, true}) {
+            const char* qual = texto ? "texto" : "arquivo";
+            QTest::addRow("%s: 1", qual) << 1 << texto << true;
+            QTest::addRow("%s: 5 seguidos", qual) << 5 << texto << true;
+            QTest::addRow("%s: o sexto recusado", qual) << 6 << texto << false;
+        }
+    }
+
+    void redirecionamentosEmCadeia() {
+        QFETCH(int, redirecionamentos);
+        QFETCH(bool, texto);
+        QFETCH(bool, completo);
+        Cadeia(*http_, redirecionamentos, texto ? "/texto" : "/setup");
+        http_->Rota("/setup", Resposta::Texto(arquivo_));
+        http_->Rota("/texto", Resposta::Texto("!*!x!*!3.4.0!*!"));
+        DL dl;
+        Barra barra;
+        if (texto) {
+            QCOMPARE(dl.GetConteudo(http_->Url("/r1").toString()), completo ? QString("!*!x!*!3.4.0!*!\r\n") : QString());
+        } else {
+            QCOMPARE(dl.Download(http_->Url("/r1").toString(), Destino(), &barra), completo ? DL_COMPLETO : DL_FALHOU);
+            QCOMPARE(LeTudo(Destino()), completo ? arquivo_ : QByteArray("<sem arquivo>"));
+        }
+        // Each link of the chain once; past the fifth nothing more is asked for.
+        for (int i = 1; i <= std::min(redirecionamentos, DL::MAXIMO_DE_REDIRECIONAMENTOS + 1); ++i)
+            QCOMPARE(http_->Pedidos(QStringLiteral("/r%1").arg(i)), 1);
+        QCOMPARE(http_->Pedidos(texto ? "/texto" : "/setup"), completo ? 1 : 0);
+        QCOMPARE(NaPasta(), completo && !texto ? QStringList{"Quorvane"} : QStringList());
+    }
+
+    void tamanhosAnunciados_data() {
+        QTest::addColumn<bool>("texto");
+        QTest::addColumn<QByteArray>("outro");  // a second Content-Length, besides the true one
+        QTest::addColumn<bool>("completo");
+        for (bool texto : {false, true}) {
+            const char* qual = texto ? "texto" : "arquivo";
+            QTest::addRow("%s: dois tamanhos, o segundo menor", qual) << texto << QByteArray("MENOR") << false;
+            QTest::addRow("%s: dois tamanhos, o segundo maior", qual) << texto << QByteArray("MAIOR") << false;
+            QTest::addRow("%s: o mesmo tamanho duas vezes", qual) << texto << QByteArray("IGUAL") << true;
+            QTest::addRow("%s: lista com o mesmo tamanho", qual) << texto << QByteArray("IGUAL, IGUAL") << true;
+            QTest::addRow("%s: lista com tamanhos diferentes", qual) << texto << QByteArray("IGUAL, MENOR") << false;
+            QTest::addRow("%s: tamanho que nao e numero", qual) << texto << QByteArray("12abc") << false;
+        }
+    }
+
+    void tamanhosAnunciados() {
+        // Lengths that disagree cannot say where the body ends: refused, not
+        // taken at the first (a shorter prefix) or at the last.
+        QFETCH(bool, texto);
+        QFETCH(QByteArray, outro);
+        QFETCH(bool, completo);
+        const QByteArray corpo = texto ? QByteArray("!*!x!*!3.4.0!*!https://www.olvenda.com.br/setup-3.4.0-full.exe!*!")
+                                       : arquivo_;
+        outro.replace("IGUAL", QByteArray::number(corpo.size()))
+            .replace("MENOR", QByteArray::number(corpo.size() / 2))
+            .replace("MAIOR", QByteArray::number(corpo.size() * 2));
+        Resposta r = Resposta::Texto(corpo);
+        r.cabecalhos.append({"Content-Length", outro});
+        http_->Rota("/setup", r);
+        GravaVelho();
+        DL dl;
+        Barra barra;
+        if (texto) {
+            QCOMPARE(dl.GetConteudo(http_->Url("/setup").toString()),
+                     completo ? QString::fromLatin1(corpo + "\r\n") : QString());
+        } else {
+            QCOMPARE(dl.Download(http_->Url("/setup").toString(), Destino(), &barra), completo ? DL_COMPLETO : DL_FALHOU);
+            QCOMPARE(LeTudo(Destino()), completo ? arquivo_ : QByteArray("versao antiga"));
+        }
+        QCOMPARE(NaPasta(), QStringList{"Quorvane"});
+    }
+
+    void lentoDemaisEhParado_data() {
+        QTest::addColumn<bool>("texto");
+        QTest::addColumn<int>("pedaco");  // bytes every 3 s
+        QTest::addColumn<bool>("parado");
+        // Under 1 KiB in any 30 s: stalled, though each piece restarts the idle clock.
+        QTest::newRow("arquivo: 50 bytes a cada 3 s") << false << 50 << true;
+        QTest::newRow("texto: 1 byte a cada 3 s") << true << 1 << true;
+        // Over 1 KiB in every 30 s: slow, but it goes on to the end.
+        QTest::newRow("arquivo: 300 bytes a cada 3 s") << false << 300 << false;
+    }
+
+    void lentoDemaisEhParado() {
+        QFETCH(bool, texto);
+        QFETCH(int, pedaco);
+        QFETCH(bool, parado);
+        // Here one second lasts 100 ms: the 30 s window is 3 s.
+        constexpr int MS = 100;
+        DL::DefineDuracaoDoSegundo(MS);
+        // The stalled ones announce far more than they will send in the test
+        // (a million bytes at 50 every 3 s would take 58 days; a text is
+        // refused above 16 KiB); the other sends 4500 bytes in 45 s.
+        const QByteArray corpo = !parado ? arquivo_.left(4500) : QByteArray(texto ? 10000 : 1000000, 'x');
+        http_->Rota("/setup", Resposta::EmPedacos(corpo, pedaco, 3 * MS));
+        GravaVelho();
+        DL dl;
+        Barra barra;
+        QElapsedTimer relogio;
+        relogio.start();
+        if (texto) QCOMPARE(dl.GetConteudo(http_->Url("/setup").toString(), "Id", 8), QString());
+        else QCOMPARE(dl.Download(http_->Url("/setup").toString(), Destino(), &barra, "Id", 30), parado ? DL_FALHOU : DL_COMPLETO);
+        const qint64 segundos = relogio.elapsed() / MS;
+        if (parado) {
+            QVERIFY2(segundos >= DL::JANELA_EM_SEGUNDOS && segundos < DL::JANELA_EM_SEGUNDOS + 15,
+                     qPrintable(QString::number(segundos)));
+            QCOMPARE(LeTudo(Destino()), QByteArray("versao antiga"));
+        } else {
+            QCOMPARE(LeTudo(Destino()), corpo);
+        }
+        QCOMPARE(NaPasta(), QStringList{"Quorvane"});
+    }
+
+    void cabecalhoSemFimNaoCustaNada_data() {
+        QTest::addColumn<int>("intervaloMs");
+        // As fast as the client reads, and a piece at a time: neither is ever
+        // a progress notice, so the wait ends at its time-out or sooner.
+        QTest::newRow("depressa") << 0;
+        QTest::newRow("gota a gota") << 20;
+    }
+
+    void cabecalhoSemFimNaoCustaNada() {
+        // Once the waits are over, nothing goes on reading: five seconds later
+        // the process has spent next to no processor time or memory, and the
+        // server has sent nothing more.
+        QFETCH(int, intervaloMs);
+        constexpr int MS = 100;  // 8 s is 0.8 s here, 30 s is 3 s
+        DL::DefineDuracaoDoSegundo(MS);
+        http_->Rota("/update.php", Resposta::CabecalhoSemFim(256, intervaloMs));
+        http_->Rota("/setup", Resposta::CabecalhoSemFim(256, intervaloMs));
+        auto dl = std::make_unique<DL>();
+        Barra barra;
+        QElapsedTimer relogio;
+        relogio.start();
+        QCOMPARE(dl->GetConteudo(http_->Url("/update.php").toString()), QString());
+        QVERIFY2(relogio.elapsed() < 8 * MS + 1000, qPrintable(QString::number(relogio.elapsed())));
+        relogio.restart();
+        QCOMPARE(dl->Download(http_->Url("/setup").toString(), Destino(), &barra, "Id", 30), DL_FALHOU);
+        QVERIFY2(relogio.elapsed() < 30 * MS + 1000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(http_->Pedidos("/update.php"), 1);
+        QCOMPARE(http_->Pedidos("/setup"), 1);
+
+        QTest::qWait(200);  // the server notices the closed connections
+        const double processador = Processador();
+        const qint64 memoria = MemoriaKiB();
+        const qint64 enviados = http_->BytesEnviados();
+        QTest::qWait(5000);
+        const double gasto = Processador() - processador;
+        const qint64 cresceu = MemoriaKiB() - memoria;
+        QVERIFY2(gasto < 0.5, qPrintable(QString::number(gasto)));
+        QVERIFY2(cresceu < 4 * 1024, qPrintable(QString::number(cresceu)));
+        QCOMPARE(http_->BytesEnviados(), enviados);
+        relogio.restart();
+        dl.reset();
+        QVERIFY2(relogio.elapsed() < 200, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(NaPasta(), QStringList());
     }
 
     void pastaTemporaria() {

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "controls/caixa_texto.h"
+#include "controls/rotulo_clicavel.h"
 #include "game/jogo.h"
-#include "shell/caixa_texto.h"
 #include "shell/dialogos_qt.h"
 #include "shell/frm_novo_jogo.h"
 #include "shell/registro.h"
-#include "shell/rotulo_clicavel.h"
 #include "support/config_temporaria.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <map>
 #include <memory>
 
+#include "controls/caixa_texto.h"
 #include "game/jogo.h"
-#include "shell/caixa_texto.h"
 #include "shell/frm_opc.h"
 #include "shell/registro.h"
 #include "support/config_temporaria.h"

@@ -10,12 +10,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "controls/caixa_texto.h"
+#include "controls/rotulo_clicavel.h"
 #include "game/jogo.h"
-#include "shell/caixa_texto.h"
 #include "shell/frm_novo_jogo.h"
 #include "shell/frm_regra.h"
 #include "shell/registro.h"
-#include "shell/rotulo_clicavel.h"
 #include "support/config_temporaria.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // its five-second timer.
 #include <QtTest>
 
+#include "controls/controles.h"
 #include "shell/frm_creditos.h"
-#include "table/controles.h"
 
 class TstFrmCreditos : public QObject {
     Q_OBJECT

@@ -2,10 +2,10 @@
 // fonts and colours; filled by the game's end and closed by either "OK".
 #include <QtTest>
 
+#include "controls/controles.h"
 #include "game/jogo.h"
 #include "shell/dialogos_qt.h"
 #include "shell/frm_fim_de_jogo.h"
-#include "table/controles.h"
 
 namespace {
 QPoint Px(int left, int top) { return QPoint(left / 15, top / 15); }

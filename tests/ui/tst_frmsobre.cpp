@@ -8,9 +8,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "controls/rotulo_clicavel.h"
 #include "game/servicos.h"
 #include "shell/registro.h"
-#include "shell/rotulo_clicavel.h"
 #include "support/caixa_medida.h"
 #include "support/tinta.h"
 #include "support/update_ambiente.h"
@@ -25,6 +25,12 @@ class TstFrmSobre : public QObject {
     std::unique_ptr<AmbienteDeAtualizacao> amb_;
 
     QString Instalador() const { return amb_->Url("/setup/quorvane"); }
+
+    // The offer's question, with the server's version text between FSI and PDI.
+    static QString Oferta(const QString& versao) {
+        return "Você está utilizando a versão 3.3.1\n\nDeseja atualizar para a versão \u2068" + versao +
+               "\u2069 agora?";
+    }
 
 private slots:
     void init() {
@@ -108,7 +114,7 @@ private slots:
         const QByteArray url = "URL";
         const QString ultima = "Você já está utilizando a versão mais recente do Quorvane";
         const QString semConexao = "Não foi possível conectar ao servidor";
-        const QString oferta = "Você está utilizando a versão 3.3.1\n\nDeseja atualizar para a versão %1 agora?";
+        const QString oferta = Oferta("%1");
         QTest::newRow("mesma versao") << QByteArray("!*!x!*!3.3.1!*!URL!*!") << ultima;
         QTest::newRow("mais velha") << QByteArray("!*!x!*!3.2.9!*!URL!*!") << ultima;
         QTest::newRow("mais nova") << QByteArray("!*!x!*!3.4.0!*!URL!*!") << oferta.arg("3.4.0");
@@ -122,7 +128,9 @@ private slots:
         QTest::newRow("instalador em outro site")
             << QByteArray("!*!x!*!3.4.0!*!https://outro.example/setup.exe!*!") << semConexao;
         QTest::newRow("instalador em http") << QByteArray("!*!x!*!3.4.0!*!http://www.olvenda.com.br/x!*!") << semConexao;
-        QTest::newRow("instalador sem fechar") << QByteArray("!*!x!*!3.4.0!*!URL") << oferta.arg("3.4.0");
+        // Cut short, perhaps: it might name another file of the site.
+        QTest::newRow("instalador sem fechar") << QByteArray("!*!x!*!3.4.0!*!URL") << semConexao;
+        QTest::newRow("instalador sem fechar, com quebra") << QByteArray("!*!x!*!3.4.0!*!URL\r\n") << semConexao;
         QTest::newRow("texto marcado fica como esta")
             << QByteArray("<b>oi</b>") << semConexao;
     }
@@ -140,6 +148,70 @@ private slots:
         QCOMPARE(amb_->http->Pedidos("/setup/quorvane"), 0);
         QVERIFY(f.Command1->isEnabled());
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void respostaQueTerminaComAConexao_data() {
+        QTest::addColumn<QString>("envio");
+        QTest::addColumn<bool>("oferta");
+        // Dropped after ".../setup" of ".../setup-3.4.0-full.exe!*!", no byte changed.
+        QTest::newRow("cortada no endereco, sem tamanho") << "cortada" << false;
+        QTest::newRow("inteira, sem tamanho") << "sem tamanho" << false;
+        QTest::newRow("inteira, com tamanho") << "com tamanho" << true;
+        QTest::newRow("inteira, chunked") << "chunked" << true;
+    }
+
+    void respostaQueTerminaComAConexao() {
+        // Only a reply that ended where its server said it would is taken.
+        QFETCH(QString, envio);
+        QFETCH(bool, oferta);
+        const QString instalador = amb_->Url("/setup-3.4.0-full.exe");
+        const QByteArray corpo = ("!*!x!*!3.4.0!*!" + instalador + "!*!\r\n").toUtf8();
+        Resposta r = Resposta::Texto(corpo);
+        if (envio == "chunked") r = Resposta::EmPedacos(corpo, 16, 10, HttpFixture::Modo::Chunked);
+        r.semTamanho = envio == "cortada" || envio == "sem tamanho";
+        if (envio == "cortada") {
+            r.modo = HttpFixture::Modo::CortaNoMeio;
+            r.corteEm = corpo.indexOf("/setup") + 6;
+        }
+        amb_->http->Rota("/update.php", r);
+        amb_->http->Rota("/setup", Resposta::Texto("outro arquivo do site"));
+        amb_->respostaSimNao = false;
+        FrmSobre f;
+        f.Label10_Click();
+        QCOMPARE(amb_->mensagens, QStringList{oferta ? Oferta("3.4.0") : "Não foi possível conectar ao servidor"});
+        QVERIFY(UpdateLink.isEmpty());
+        QCOMPARE(amb_->http->Pedidos("/setup"), 0);
+    }
+
+    void versaoDoServidorNaoSePassaPeloPrograma_data() {
+        QTest::addColumn<QByteArray>("versao");
+        QTest::addColumn<QString>("mostrada");
+        // Lines that would read as the program's own.
+        QTest::newRow("CR LF") << QByteArray("3.4.0\r\nAVISO: clique em Sim para continuar")
+                               << "3.4.0\uFFFD\uFFFDAVISO: clique em Sim para continuar";
+        QTest::newRow("CR sozinho") << QByteArray("3.4.0\rAVISO") << "3.4.0\uFFFD\uFFFDAVISO";
+        QTest::newRow("LF sozinho") << QByteArray("3.4.0\nAVISO") << "3.4.0\uFFFDAVISO";
+        QTest::newRow("NEL e separadores") << QByteArray("3.4.0\xc2\x85" "a\xe2\x80\xa8" "b\xe2\x80\xa9" "c")
+                                           << "3.4.0\uFFFDa\uFFFDb\uFFFDc";
+        // Marks that would turn the program's words after them around ("?aroga").
+        QTest::newRow("RLO") << QByteArray("3.4.0\xe2\x80\xae") << "3.4.0\uFFFD";
+        QTest::newRow("PDI e RLO fora do isolamento")
+            << QByteArray("3.4.0\xe2\x81\xa9\xe2\x80\xae") << "3.4.0\uFFFD\uFFFD";
+        QTest::newRow("RLM, LRE, PDF, RLI") << QByteArray("3.4.0\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa7")
+                                            << "3.4.0\uFFFD\uFFFD\uFFFD\uFFFD";
+        QTest::newRow("TAB, NUL e DEL") << QByteArray("3.4.0\t\x00\x7f", 8) << "3.4.0\uFFFD\uFFFD\uFFFD";
+        // Right-to-left letters stay as they are, inside their isolate.
+        QTest::newRow("letras hebraicas") << QByteArray("3.4.0 \xd7\x90\xd7\x91") << "3.4.0 \u05D0\u05D1";
+    }
+
+    void versaoDoServidorNaoSePassaPeloPrograma() {
+        QFETCH(QByteArray, versao);
+        QFETCH(QString, mostrada);
+        amb_->http->Rota("/update.php", Resposta::Texto("!*!x!*!" + versao + "!*!" + Instalador().toUtf8() + "!*!"));
+        FrmSobre f;
+        f.Label10_Click();
+        QCOMPARE(amb_->mensagens, QStringList{Oferta(mostrada)});
+        QVERIFY(UpdateLink.isEmpty());
     }
 
     void versaoEnormeDaUmaCaixaQueCabeNaTela_data() {
@@ -171,7 +243,9 @@ private slots:
         for (const QRect& b : medida.botoes) QVERIFY(medida.area.contains(b));
         QCOMPARE(medida.padrao, oferta ? QString("&Sim") : QString("OK"));
         QVERIFY(medida.texto.startsWith(oferta ? "Você está utilizando a versão 3.3.1" : "!*!Linkx!*!"));
-        QVERIFY(medida.texto.endsWith(QChar(0x2026)));
+        // The offer cuts the server's text and keeps its own words whole; the
+        // raw reply is cut by the box.
+        QVERIFY(medida.texto.endsWith(oferta ? QString("\u2026\u2069 agora?") : QString("\u2026")));
         QVERIFY(UpdateLink.isEmpty());
         QCOMPARE(amb_->http->Pedidos("/setup/quorvane"), 0);
     }
@@ -212,7 +286,7 @@ private slots:
         f.Label10_Click();
         QCOMPARE(UpdateLink, Instalador());
         QCOMPARE(amb_->mensagens,
-                 QStringList({"Você está utilizando a versão 3.3.1\n\nDeseja atualizar para a versão 3.4.0 agora?",
+                 QStringList({Oferta("3.4.0"),
                               "O Quorvane será fechado para que a atualização seja feita"}));
         QCOMPARE(amb_->executados, QStringList{amb_->Documentos() + "Quorvane"});
         QCOMPARE(amb_->encerramentos, QList<int>{1});
@@ -246,6 +320,31 @@ private slots:
         QVERIFY(!f.isVisible());
         QVERIFY(amb_->mensagens.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void fecharDuranteUmCabecalhoSemFim() {
+        // The server sends one header for ever; closing the window ends the
+        // check at once, and nothing goes on reading after it.
+        amb_->http->Rota("/update.php", Resposta::CabecalhoSemFim(64, 5));
+        FrmSobre f;
+        f.show();
+        qint64 fechando = -1;
+        QElapsedTimer relogio;
+        QTimer::singleShot(100, &f, [&] {
+            relogio.start();
+            f.close();
+            fechando = relogio.elapsed();
+        });
+        f.Label10_Click();
+        const qint64 voltou = relogio.elapsed();
+        QVERIFY(!f.isVisible());
+        QVERIFY2(fechando >= 0 && fechando < 200, qPrintable(QString::number(fechando)));
+        QVERIFY2(voltou < 200, qPrintable(QString::number(voltou)));
+        QVERIFY(amb_->mensagens.isEmpty());
+        QTest::qWait(100);
+        const qint64 enviados = amb_->http->BytesEnviados();
+        QTest::qWait(300);
+        QCOMPARE(amb_->http->BytesEnviados(), enviados);
     }
 
     void okFecha() {

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <thread>
 
+#include "controls/controles.h"
 #include "shell/frm_splash.h"
 #include "support/servicos_falsos.h"
-#include "table/controles.h"
 
 class TstFrmSplash : public QObject {
     Q_OBJECT

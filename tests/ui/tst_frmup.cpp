@@ -112,6 +112,10 @@ private slots:
         QTest::newRow("corte no meio") << "corte";
         QTest::newRow("parado 30 s") << "parado";
         QTest::newRow("300 sem Location, gotejando") << "300";
+        // A byte every 5 s would take 58 days; under 1 KiB in 30 s is a stall.
+        QTest::newRow("menos de 1 KiB em 30 s") << "lento";
+        QTest::newRow("dois tamanhos") << "dois tamanhos";
+        QTest::newRow("seis redirecionamentos") << "seis redirecionamentos";
         QTest::newRow("endereco fora do site") << "fora";
         QTest::newRow("endereco em outro host") << "url-outro-host";
         QTest::newRow("endereco vazio") << "vazio";
@@ -130,6 +134,16 @@ private slots:
             r = Resposta::EmPedacos(instalador_.left(2000), 10, 100);
             r.status = 300;
         }
+        if (caso == "lento") {
+            // 30 bytes every 3 s (120 ms here): each well inside the idle time-out.
+            r = Resposta::EmPedacos(QByteArray(1000000, 'x'), 30, 120);
+        }
+        if (caso == "dois tamanhos")
+            r.cabecalhos.append({QByteArray("Content-Length"), QByteArray::number(instalador_.size() / 2)});
+        if (caso == "seis redirecionamentos")
+            for (int i = 1; i <= 6; ++i)
+                amb_->http->Rota(QStringLiteral("/r%1").arg(i),
+                                 Resposta::Redireciona(i < 6 ? QStringLiteral("/r%1").arg(i + 1) : "/setup"));
         for (const auto& [nome, resposta] :
              HttpFixture::Incompletas(instalador_, DL::LIMITE_DOWNLOAD, amb_->http->UrlOutroHost("/outro")))
             if (nome == caso) r = resposta;
@@ -139,6 +153,7 @@ private slots:
         UpdateLink = caso == "fora"             ? QString("https://outro.example/setup")
                      : caso == "url-outro-host" ? amb_->http->UrlOutroHost("/outro").toString()
                      : caso == "vazio"          ? QString()
+                     : caso == "seis redirecionamentos" ? amb_->Url("/r1")
                                                 : amb_->Url("/setup");
         FrmUp up;
         QElapsedTimer relogio;

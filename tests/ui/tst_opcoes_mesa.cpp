@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls/caixa_texto.h"
 #include "game/aleatorio.h"
 #include "game/jogada.h"
 #include "game/jogo.h"
@@ -17,7 +18,6 @@
 #include "game/novo_jogo.h"
 #include "game/vez_jogador.h"
 #include "resources/arte.h"
-#include "shell/caixa_texto.h"
 #include "shell/frm_opc.h"
 #include "support/config_temporaria.h"
 #include "support/mesa_de_teste.h"

@@ -2,11 +2,11 @@
 // only at a blank and is clipped, never broken inside a word or after a "/".
 #include <QtTest>
 
+#include "controls/controles.h"
+#include "controls/quebra_linhas.h"
 #include "game/jogo.h"
 #include "platform/fonts.h"
-#include "table/controles.h"
 #include "table/form1.h"
-#include "table/quebra_linhas.h"
 
 class TstRotulo : public QObject {
     Q_OBJECT

@@ -58,6 +58,14 @@ HttpFixture::Resposta HttpFixture::Resposta::Parada(const QByteArray& corpo) {
     return r;
 }
 
+HttpFixture::Resposta HttpFixture::Resposta::CabecalhoSemFim(int pedaco, int intervaloMs) {
+    Resposta r;
+    r.modo = Modo::CabecalhoSemFim;
+    r.pedaco = pedaco;
+    r.intervaloMs = intervaloMs;
+    return r;
+}
+
 QList<QPair<QString, HttpFixture::Resposta>> HttpFixture::Incompletas(const QByteArray& arquivo, qint64 limite,
                                                                       const QUrl& outroHost) {
     QList<QPair<QString, Resposta>> casos;
@@ -167,6 +175,10 @@ void HttpFixture::Le(QTcpSocket* s) {
 }
 
 void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
+    if (r.modo == Modo::CabecalhoSemFim) {
+        RespondeSemFim(s, r);
+        return;
+    }
     QByteArray cabeca = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Erro") + "\r\n";
     cabeca += "Connection: close\r\n";
     const bool chunked = r.modo == Modo::Chunked || r.modo == Modo::ChunkMalformado;
@@ -185,11 +197,12 @@ void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
         s->disconnectFromHost();
         break;
     case Modo::CortaNoMeio:
-        s->write(r.corpo.left(r.corpo.size() / 2));
+        s->write(r.corpo.left(r.corteEm >= 0 ? r.corteEm : r.corpo.size() / 2));
         s->flush();
         QTimer::singleShot(50, s, [s] { s->abort(); });
         break;
     case Modo::Trava:
+    case Modo::CabecalhoSemFim:  // answered above
         s->flush();  // and nothing more, until the client gives up
         break;
     case Modo::ChunkMalformado: {
@@ -224,4 +237,26 @@ void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
         break;
     }
     }
+}
+
+void HttpFixture::RespondeSemFim(QTcpSocket* s, const Resposta& r) {
+    s->write("HTTP/1.1 200 OK\r\nConnection: close\r\nX-Sem-Fim: ");
+    if (r.intervaloMs > 0) {
+        auto* relogio = new QTimer(s);
+        connect(relogio, &QTimer::timeout, s, [this, s, pedaco = std::max(1, r.pedaco)] {
+            enviados_ += s->write(QByteArray(pedaco, 'a'));
+        });
+        relogio->start(r.intervaloMs);
+        return;
+    }
+    // Only as much as the client takes: what it does not read stays unsent,
+    // not buffered here.
+    const auto manda = [this, s] {
+        static const QByteArray bloco(16 * 1024, 'a');
+        while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 64 * 1024)
+            enviados_ += s->write(bloco);
+    };
+    connect(s, &QTcpSocket::bytesWritten, s, manda);
+    if (auto* seguro = qobject_cast<QSslSocket*>(s)) connect(seguro, &QSslSocket::encryptedBytesWritten, s, manda);
+    manda();
 }

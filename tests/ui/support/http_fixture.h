@@ -3,8 +3,9 @@
 // port, on 127.0.0.2 (another host). Each path gets a reply: a sized body, a
 // chunked body without a length (well formed or with a malformed chunk), a
 // body with no length at all, a status with no body, a redirect, a connection
-// cut halfway, a stall (headers, then nothing) or a slow trickle; any reply may
-// announce a length of its own. Unknown paths get 404. Given a certificate it
+// cut halfway (or after a given byte), a stall (headers, then nothing), a slow
+// trickle, or a header that never ends (as fast as the client reads it, or a
+// piece at a time); any reply may announce a length of its own, or several. Unknown paths get 404. Given a certificate it
 // speaks https instead. It serves from the event loop the code under test pumps
 // while it waits, and closes every connection when destroyed.
 #include <QByteArray>
@@ -34,15 +35,16 @@ struct CertificadoDeTeste {
 class HttpFixture : public QObject {
     Q_OBJECT
 public:
-    enum class Modo { Normal, Chunked, ChunkMalformado, CortaNoMeio, Trava, Gotejando };
+    enum class Modo { Normal, Chunked, ChunkMalformado, CortaNoMeio, Trava, Gotejando, CabecalhoSemFim };
 
     struct Resposta {
         int status = 200;
         QByteArray corpo;
         QList<QPair<QByteArray, QByteArray>> cabecalhos;
         Modo modo = Modo::Normal;
-        int pedaco = 0;        // bytes per piece (Chunked, Gotejando)
-        int intervaloMs = 0;   // pause between pieces (Chunked, Gotejando)
+        int pedaco = 0;        // bytes per piece (Chunked, Gotejando, CabecalhoSemFim)
+        int intervaloMs = 0;   // pause between pieces (Chunked, Gotejando, CabecalhoSemFim)
+        qint64 corteEm = -1;   // CortaNoMeio: the bytes of the body sent before the cut; -1 for half
         bool semTamanho = false;          // no Content-Length: the body ends when the connection does
         qint64 tamanhoAnunciado = -1;     // the length announced, when not the body's
 
@@ -53,6 +55,9 @@ public:
                                   Modo modo = Modo::Gotejando);
         // Headers announcing the body, then nothing more.
         static Resposta Parada(const QByteArray& corpo);
+        // A status line, then one header whose value never ends: `pedaco`
+        // bytes every `intervaloMs`, or with 0 as fast as the client reads.
+        static Resposta CabecalhoSemFim(int pedaco = 0, int intervaloMs = 0);
     };
 
     // Replies for a file that must never count as downloaded whole, each named
@@ -76,6 +81,7 @@ public:
     int Pedidos(const QString& caminho) const { return pedidos_.value(caminho); }
     QString UltimoAlvo() const { return ultimoAlvo_; }        // path and query of the last request
     QByteArray UltimoPedido() const { return ultimoPedido_; } // its raw head
+    qint64 BytesEnviados() const { return enviados_; }        // of every header that never ends
 
 private:
     // Listens on both addresses on one port; the reason when it cannot.
@@ -83,6 +89,7 @@ private:
     void NovaConexao(QTcpServer* servidor);
     void Le(QTcpSocket* s);
     void Responde(QTcpSocket* s, const Resposta& r);
+    void RespondeSemFim(QTcpSocket* s, const Resposta& r);
     QUrl UrlEm(const QString& host, const QString& caminho) const;
 
     std::vector<std::unique_ptr<QTcpServer>> servidores_;
@@ -94,4 +101,5 @@ private:
     QHash<QTcpSocket*, QByteArray> recebido_;
     QString ultimoAlvo_;
     QByteArray ultimoPedido_;
+    qint64 enviados_ = 0;
 };

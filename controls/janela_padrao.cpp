@@ -1,4 +1,4 @@
-#include "shell/janela_padrao.h"
+#include "controls/janela_padrao.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "controls/twips.h"
 #include "platform/fonts.h"
-#include "table/twips.h"
 
 QRect EmTwips(int left, int top, int width, int height) {
     return QRect(TwipsParaPixels(left), TwipsParaPixels(top), TwipsParaPixels(width), TwipsParaPixels(height));

@@ -1,12 +1,12 @@
-#include "table/controles.h"
+#include "controls/controles.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
+#include "controls/quebra_linhas.h"
+#include "controls/twips.h"
 #include "platform/fonts.h"
-#include "table/quebra_linhas.h"
-#include "table/twips.h"
 
 int BotoesVB(int qtButtons) {
     int b = 0;

@@ -1,4 +1,4 @@
-#include "table/quebra_linhas.h"
+#include "controls/quebra_linhas.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "shell/rotulo_clicavel.h"
+#include "controls/rotulo_clicavel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "shell/caixa_texto.h"
+#include "controls/caixa_texto.h"
 
 #include <QValidator>
 #include <algorithm>

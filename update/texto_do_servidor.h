@@ -1,0 +1,16 @@
+#pragma once
+// A server's words shown among the program's own, so that they cannot pass
+// for the program's: every character that would break the line, reorder the
+// text around it or draw nothing becomes a visible stand-in (U+FFFD); the
+// whole is cut to a width (with an ellipsis of its own) and isolated (FSI ...
+// PDI), so its direction reaches nothing before or after it.
+#include <QFont>
+#include <QString>
+
+// Every control character (CR and LF among them), format character
+// (bidirectional marks, overrides and isolates among them), line or paragraph
+// separator and lone surrogate becomes U+FFFD.
+QString TextoVisivel(const QString& texto);
+
+// The visible text, cut to `largura` pixels of `fonte`, between FSI and PDI.
+QString TextoIsolado(const QString& texto, const QFont& fonte, int largura);
