@@ -16,8 +16,9 @@ UBSAN_OPTIONS=print_stacktrace=1 build-asan/game_tests --gtest_brief=1
 UBSAN_OPTIONS=print_stacktrace=1 build-asan/replay_tests --gtest_brief=1
 
 echo "== the game's tests and the hand runner's built with clang =="
-# Release: no debug information to write (a fifth of the compile time) and the soak at full speed.
-cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+# Release: no debug information to write (a fifth of the compile time) and the soak at full speed. Ninja
+# compiles both targets' files side by side where make would build one target after the other.
+cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-clang -j"$(nproc)" --target game_tests replay_tests
 build-clang/game_tests --gtest_brief=1
 build-clang/replay_tests --gtest_brief=1
