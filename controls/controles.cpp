@@ -41,6 +41,13 @@ void PosicaoTwips::Resize(double width, double height) {
 }
 
 namespace {
+// How many lines a label of that height shows: each starts one line spacing
+// below the last and is drawn while it starts within the label (-1: all).
+int LinhasVisiveis(int altura, int espacamento) {
+    if (altura <= 0) return 0;
+    return espacamento > 0 ? (altura - 1) / espacamento + 1 : -1;
+}
+
 // Mouse arguments of an event: the button pressed or released, or on a move the buttons held.
 void Envia(const EventoMouse& f, QMouseEvent* e, bool movimento) {
     if (!f) return;
@@ -140,19 +147,42 @@ void Rotulo::mouseReleaseEvent(QMouseEvent* e) {
 
 void Rotulo::paintEvent(QPaintEvent* e) {
     if (!wordWrap()) {
-        QLabel::paintEvent(e);
+        PintaSemQuebra(e);
         return;
     }
     QPainter p(this);
     const QRect area = contentsRect();
     const QFontMetrics medidas(font());
     const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    const bool daEsquerdaParaADireita = layoutDirection() == Qt::LeftToRight;
     int topo = area.top();
-    for (const QString& linha : QuebraNosBrancos(text(), medidas, area.width())) {
-        if (topo > area.bottom()) break;
+    for (const QString& linha :
+         QuebraNosBrancos(text(), medidas, area.width(), LinhasVisiveis(area.height(), medidas.lineSpacing()))) {
         const QRect faixa(area.left(), topo, area.width(), medidas.height());
-        style()->drawItemText(&p, faixa, int(horizontal | Qt::AlignTop), palette(), isEnabled(), linha,
+        const QString parte = daEsquerdaParaADireita ? ParteVisivel(linha, medidas, area.width(), horizontal) : linha;
+        style()->drawItemText(&p, faixa, int(horizontal | Qt::AlignTop), palette(), isEnabled(), parte,
                               foregroundRole());
         topo += medidas.lineSpacing();
     }
+}
+
+void Rotulo::PintaSemQuebra(QPaintEvent* e) {
+    // A label that grows to its text can run far past the window with a name
+    // stored hundreds of kilobytes long: of a long line only the part from the
+    // label's anchored edge to beyond what this paint exposes is drawn.
+    const QRect area = contentsRect();
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    const int exposta = (horizontal & Qt::AlignRight) ? area.right() - e->rect().left() + 1
+                                                     : e->rect().right() - area.left() + 1;
+    const QString& texto = text();
+    const QString parte = layoutDirection() == Qt::LeftToRight
+                              ? ParteVisivel(texto, QFontMetrics(font()), exposta, horizontal)
+                              : texto;
+    if (parte.size() == texto.size()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    style()->drawItemText(&p, area, int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextForceLeftToRight,
+                          palette(), isEnabled(), parte, foregroundRole());
 }

@@ -73,6 +73,7 @@ protected:
 
 private:
     void AjustaAoTexto();
+    void PintaSemQuebra(QPaintEvent* e);
 
     bool autoSize_ = false;
     bool pressionado_ = false;

@@ -30,6 +30,12 @@ int16_t Assento(const std::string& quem);
 // The player text of seat quem, the other way round; the empty text for any other seat.
 std::string NomeDoAssento(int16_t quem);
 
+// The range of Veloc, the animation speed: it counts the steps of a flight or a
+// slide, so 5 is the fastest. The options window's speed bar spans the range and
+// the start-up load brings a stored speed into it.
+inline constexpr int16_t VELOC_MINIMA = 5;
+inline constexpr int16_t VELOC_MAXIMA = 25;
+
 // The 28 tile codes, smaller digit first, between commas.
 inline constexpr const char* LISTA_PEDRAS =
     ",00,01,02,03,04,05,06,11,12,13,14,15,16,22,23,24,25,26,33,34,35,36,44,45,46,55,56,66,";

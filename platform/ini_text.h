@@ -21,31 +21,40 @@
 // A file that breaks these rules (binary data, text that is not UTF-8, a line
 // that is neither a header, a value nor a comment, a value before the first
 // header, a header cut short) does not parse at all: it is never rewritten.
+//
+// A parsed file keeps its text once and an index of where its headers and
+// values lie in it, so that a long run of blank lines or comments costs its
+// bytes and nothing more.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-struct IniLine {
-    enum class Kind { Other, Section, Value };
-    Kind kind = Kind::Other;
-    std::string text;      // the line as stored, without its line end
-    std::string section;   // Section: the key path; Value: the key path it is under
-    std::string name;      // Value: the name as stored
-    std::string value;     // Value: the decoded value
+// A header or a value line, as places in IniFile::text.
+struct IniEntry {
+    enum class Kind : std::uint8_t { Section, Value };
+    Kind kind = Kind::Value;
+    std::uint32_t begin = 0;       // the line's first byte
+    std::uint32_t end = 0;         // its LF
+    std::uint32_t nameBegin = 0;   // Section: the key path; Value: the name; blanks around left out
+    std::uint32_t nameEnd = 0;
+    std::uint32_t valueBegin = 0;  // Value: the byte after the first '='
 };
 
 struct IniFile {
-    bool byteOrderMark = false;   // the file began with one (editors on other systems write it)
-    std::vector<IniLine> lines;
+    bool byteOrderMark = false;    // the file began with one (editors on other systems write it)
+    std::string text;              // the lines as stored, each ending in LF, without the mark
+    std::vector<IniEntry> entries; // the headers and values in file order
 };
 
-std::optional<IniFile> ParseIni(const std::string& content);
+// nullopt when the content breaks the rules above (or is over 4 GiB).
+std::optional<IniFile> ParseIni(std::string_view content);
 std::string SerializeIni(const IniFile& file);
 
 // The value under a key path and name, the first one when a hand-edited file
 // holds the name twice.
-std::optional<std::string> FindIniValue(const IniFile& file, const std::string& section,
-                                        const std::string& name);
+std::optional<std::string> FindIniValue(const IniFile& file, std::string_view section, std::string_view name);
 
 // Sets a value. An existing name keeps its stored spelling and later copies of
 // it in the same key are dropped; a new name goes at the end of the key's first
@@ -55,9 +64,9 @@ std::optional<std::string> FindIniValue(const IniFile& file, const std::string& 
 bool SetIniValue(IniFile& file, const std::string& section, const std::string& name,
                  const std::string& value);
 
-bool IsStorableKeyPath(const std::string& keyPath);
-bool IsStorableValueName(const std::string& name);
-bool EqualsIgnoringCase(const std::string& a, const std::string& b);
+bool IsStorableKeyPath(std::string_view keyPath);
+bool IsStorableValueName(std::string_view name);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string EscapeIniValue(const std::string& value);
-std::string UnescapeIniValue(const std::string& stored);
-bool IsUtf8(const std::string& text);
+std::string UnescapeIniValue(std::string_view stored);
+bool IsUtf8(std::string_view text);

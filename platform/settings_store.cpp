@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "game/servicos.h"
 #include "platform/ini_text.h"
@@ -110,18 +112,78 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+// The parsed form of each settings file last read, with the bytes it was parsed
+// from. A read still reads the whole file, which is cheap, and compares it: it
+// is parsed again only when its bytes have changed, whoever changed them, and
+// a file that does not parse is not parsed again until it changes.
+class ParsedFiles {
+public:
+    const std::optional<IniFile>& Parse(const std::string& path, std::string content) {
+        Parsed& file = At(path);
+        if (file.parsed && file.content == content) return file.ini;
+        ++parses_;
+        file.parsed = true;
+        file.ini = ParseIni(content);
+        file.content = std::move(content);
+        return file.ini;
+    }
+
+    // What a write has just put at the path, so that reading it back needs no parse.
+    void Remember(const std::string& path, std::string content, IniFile ini) {
+        Parsed& file = At(path);
+        file.parsed = true;
+        file.content = std::move(content);
+        file.ini = std::move(ini);
+    }
+
+    std::uint64_t parses() const { return parses_; }
+
+private:
+    struct Parsed {
+        std::string path;
+        std::uint64_t lastUse = 0;
+        bool parsed = false;
+        std::string content;          // the bytes parsed
+        std::optional<IniFile> ini;   // nullopt: they do not parse
+    };
+
+    // Each level has one file; a path the environment has moved away from
+    // makes room for the next.
+    Parsed& At(const std::string& path) {
+        ++uses_;
+        Parsed* oldest = nullptr;
+        for (Parsed& file : files_) {
+            if (file.path == path) {
+                file.lastUse = uses_;
+                return file;
+            }
+            if (!oldest || file.lastUse < oldest->lastUse) oldest = &file;
+        }
+        if (files_.size() < kPathsKept) oldest = &files_.emplace_back();
+        *oldest = Parsed{};
+        oldest->path = path;
+        oldest->lastUse = uses_;
+        return *oldest;
+    }
+
+    static constexpr std::size_t kPathsKept = 4;
+    std::vector<Parsed> files_;
+    std::uint64_t uses_ = 0;
+    std::uint64_t parses_ = 0;
+};
+
 enum class Opened { Missing, Refused, Ok };
 
 struct FileContent {
     Opened state = Opened::Missing;
-    IniFile ini;
+    const IniFile* ini = nullptr;   // Ok: the parsed file, as long as the next Load
     mode_t mode = 0;
 };
 
 // Opens a settings file and parses it. With forWriting the file must be one we
 // could replace: writable, in a writable folder, a regular file that parses.
 // Non-blocking so that a FIFO planted at the path cannot hang the program.
-FileContent Load(const std::string& path, bool forWriting) {
+FileContent Load(ParsedFiles& parsed, const std::string& path, bool forWriting) {
     FileContent result;
     const int flags = (forWriting ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     Fd fd(::open(path.c_str(), flags));
@@ -134,11 +196,12 @@ FileContent Load(const std::string& path, bool forWriting) {
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestFile) return result;
     if (forWriting && ::access(ParentOf(path).c_str(), W_OK | X_OK) != 0) return result;
     std::string content;
+    content.reserve(static_cast<std::size_t>(st.st_size));
     if (!ReadAll(fd.get(), content)) return result;
-    auto ini = ParseIni(content);
+    const std::optional<IniFile>& ini = parsed.Parse(path, std::move(content));
     if (!ini) return result;
     result.state = Opened::Ok;
-    result.ini = std::move(*ini);
+    result.ini = &*ini;
     result.mode = st.st_mode & 07777;
     return result;
 }
@@ -168,7 +231,7 @@ bool Replace(const std::string& path, const std::string& content, mode_t mode) {
     return true;
 }
 
-bool Write(std::string path, const std::string& section, const std::string& name,
+bool Write(ParsedFiles& parsed, std::string path, const std::string& section, const std::string& name,
            const std::string& value) {
     std::error_code ec;
     std::filesystem::create_directories(ParentOf(path), ec);
@@ -179,14 +242,21 @@ bool Write(std::string path, const std::string& section, const std::string& name
         if (!::realpath(path.c_str(), real)) return false;
         path = real;
     }
-    FileContent file = Load(path, true);
+    const FileContent file = Load(parsed, path, true);
     if (file.state == Opened::Refused) return false;
+    mode_t mode = file.mode;
     if (file.state == Opened::Missing) {
         if (::access(ParentOf(path).c_str(), W_OK | X_OK) != 0) return false;
-        file.mode = DefaultFileMode();
+        mode = DefaultFileMode();
     }
-    if (!SetIniValue(file.ini, section, name, value)) return false;
-    return Replace(path, SerializeIni(file.ini), file.mode);
+    IniFile ini = file.ini ? *file.ini : IniFile{};
+    if (!SetIniValue(ini, section, name, value)) return false;
+    std::string content = SerializeIni(ini);
+    // A file grown past the largest one read would no longer read back.
+    if (content.size() > static_cast<std::size_t>(kLargestFile)) return false;
+    if (!Replace(path, content, mode)) return false;
+    parsed.Remember(path, std::move(content), std::move(ini));
+    return true;
 }
 
 std::string ProgramSection(const std::string& app, const std::string& section) {
@@ -197,11 +267,12 @@ class FileSettingsStore : public SettingsStore {
 public:
     std::optional<std::string> readHive(std::uint32_t root, const std::string& keyPath,
                                         const std::string& name) override {
+        const std::lock_guard lock(mutex_);
         const auto path = HivePath(root);
         if (!path) return std::nullopt;
-        const FileContent file = Load(*path, true);
+        const FileContent file = Load(parsed_, *path, true);
         if (file.state != Opened::Ok) return std::nullopt;
-        auto value = FindIniValue(file.ini, keyPath, name);
+        auto value = FindIniValue(*file.ini, keyPath, name);
         if (!value || value->size() > kLongestHiveValue) return std::nullopt;
         // The value is read as a C string: it ends at its first zero byte.
         value->resize(std::char_traits<char>::length(value->c_str()));
@@ -210,17 +281,19 @@ public:
 
     bool writeHive(std::uint32_t root, const std::string& keyPath, const std::string& name,
                    const std::string& text) override {
+        const std::lock_guard lock(mutex_);
         const auto path = HivePath(root);
-        return path && Write(*path, keyPath, name, text);
+        return path && Write(parsed_, *path, keyPath, name, text);
     }
 
     std::optional<std::string> readProgram(const std::string& app, const std::string& section,
                                            const std::string& key) override {
+        const std::lock_guard lock(mutex_);
         const auto path = ProgramPath();
         if (!path) return std::nullopt;
-        const FileContent file = Load(*path, false);
+        const FileContent file = Load(parsed_, *path, false);
         if (file.state != Opened::Ok) return std::nullopt;
-        return FindIniValue(file.ini, ProgramSection(app, section), key);
+        return FindIniValue(*file.ini, ProgramSection(app, section), key);
     }
 
     bool writeProgram(const std::string& app, const std::string& section, const std::string& key,
@@ -228,14 +301,29 @@ public:
         // The application and the section are stored as one key path; each must
         // be storable on its own so that the pair reads back as it was given.
         if (!IsStorableKeyPath(section) || (!app.empty() && !IsStorableKeyPath(app))) return false;
+        const std::lock_guard lock(mutex_);
         const auto path = ProgramPath();
-        return path && Write(*path, ProgramSection(app, section), key, text);
+        return path && Write(parsed_, *path, ProgramSection(app, section), key, text);
     }
+
+    std::uint64_t parses() {
+        const std::lock_guard lock(mutex_);
+        return parsed_.parses();
+    }
+
+private:
+    // The store is one for the whole process; its memory of parsed files is shared.
+    std::mutex mutex_;
+    ParsedFiles parsed_;
 };
 
-}  // namespace
-
-SettingsStore& fileSettingsStore() {
+FileSettingsStore& TheFileStore() {
     static FileSettingsStore store;
     return store;
 }
+
+}  // namespace
+
+SettingsStore& fileSettingsStore() { return TheFileStore(); }
+
+std::uint64_t SettingsFileParses() { return TheFileStore().parses(); }

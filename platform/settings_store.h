@@ -12,8 +12,10 @@
 // A hive file counts only when this user could rewrite it: it must open for
 // reading and writing, sit in a writable folder and parse. Otherwise reads find
 // nothing there and writes refuse, so reads and writes always land on the same
-// level. A file that does not parse is never rewritten. Writes go through a
-// temporary file and a rename in the same folder, creating the folders first.
+// level. A file that does not parse, or is over 1 MiB, is neither read nor
+// rewritten, and a write that would take a file past 1 MiB is refused. Writes
+// go through a temporary file and a rename in the same folder, creating the
+// folders first.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,5 +39,10 @@ public:
                               const std::string& text) = 0;
 };
 
-// The real store on files. Reads the environment for its folders on each call.
+// The real store on files. Reads the environment for its folders on each call,
+// and each file on each call; a file is parsed again only when its bytes differ
+// from the last ones read or written at its path.
 SettingsStore& fileSettingsStore();
+
+// How many times the file store has parsed a file, for tests that count them.
+std::uint64_t SettingsFileParses();

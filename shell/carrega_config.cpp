@@ -11,9 +11,7 @@
 
 namespace {
 
-// The speed bar of the options window runs from 5 to 25.
-constexpr int16_t VELOC_MINIMA = 5;
-constexpr int16_t VELOC_MAXIMA = 25;
+// The speed when the setting holds no number.
 constexpr int16_t VELOC_PADRAO = 15;
 
 bool EhBranco(char c) { return c == ' ' || c == '\t'; }

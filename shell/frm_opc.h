@@ -26,10 +26,6 @@ public:
     // Runs Form_Load from the variables as they are now.
     FrmOpc(Jogo& j, MostraNome nomeNaMesa, QWidget* dono = nullptr);
 
-    // The speed bar's ends: Veloc runs from 5 (fastest, right end) to 25.
-    static constexpr int VELOC_MINIMA = 5;
-    static constexpr int VELOC_MAXIMA = 25;
-
     // Controls, named as the window's design names them.
     QGroupBox* Frame3 = nullptr;                 // "Peças: "
     std::array<QRadioButton*, 2> Option1{};      // 0 "Marfim", 1 "Coloridas"

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -201,6 +202,74 @@ INSTANTIATE_TEST_SUITE_P(
         ArquivoEstranho{"grande_demais", kCabecalho + "Veloc=15\n;" + string(2 << 20, 'x') + "\n", std::nullopt,
                         false}),
     [](const testing::TestParamInfo<ArquivoEstranho>& i) { return string(i.param.nome); });
+
+// Every read reads the file, but parses it only when its bytes have changed
+// since the last read or write at that path, whoever changed them.
+TEST_F(SettingsStoreTest, AFileIsParsedOncePerChangeOfItsContent) {
+    const std::uint64_t antes = SettingsFileParses();
+    const auto parses = [antes] { return SettingsFileParses() - antes; };
+    const auto veloc = [] { return S().readHive(HKEY_CURRENT_USER, kBase, "Veloc"); };
+
+    Escreve(ArquivoUsuario(), kCabecalho + "Veloc=15\n");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(veloc(), optional<string>("15"));
+    EXPECT_EQ(parses(), 1u);
+
+    // Another writer rewrites it in place between two reads, to the same size
+    // and most likely within the same tick of the file's clock.
+    Escreve(ArquivoUsuario(), kCabecalho + "Veloc=25\n");
+    EXPECT_EQ(veloc(), optional<string>("25"));
+    EXPECT_EQ(veloc(), optional<string>("25"));
+    EXPECT_EQ(parses(), 2u);
+
+    // Our own write reads the file's parsed form and leaves the new one behind.
+    ASSERT_TRUE(S().writeHive(HKEY_CURRENT_USER, kBase, "cpu1", "Ana"));
+    ASSERT_TRUE(S().writeHive(HKEY_CURRENT_USER, kBase, "Veloc", "7"));
+    EXPECT_EQ(veloc(), optional<string>("7"));
+    EXPECT_EQ(S().readHive(HKEY_CURRENT_USER, kBase, "cpu1"), optional<string>("Ana"));
+    EXPECT_EQ(parses(), 2u);
+
+    // Another program replaces it through a rename; its value is not lost by our next write.
+    const fs::path novo = ArquivoUsuario().parent_path() / "novo.conf";
+    Escreve(novo, kCabecalho + "Veloc=8\ncpu2=Bia\n");
+    fs::rename(novo, ArquivoUsuario());
+    EXPECT_EQ(veloc(), optional<string>("8"));
+    EXPECT_EQ(parses(), 3u);
+    ASSERT_TRUE(S().writeHive(HKEY_CURRENT_USER, kBase, "Veloc", "9"));
+    EXPECT_EQ(Le(ArquivoUsuario()), kCabecalho + "Veloc=9\ncpu2=Bia\n");
+    EXPECT_EQ(parses(), 3u);
+
+    // A file that does not parse is parsed once, and stays as it is.
+    const string estranho = kCabecalho + "isto nao e um valor\n";
+    Escreve(ArquivoUsuario(), estranho);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(veloc(), std::nullopt);
+    EXPECT_FALSE(S().writeHive(HKEY_CURRENT_USER, kBase, "Veloc", "1"));
+    EXPECT_EQ(Le(ArquivoUsuario()), estranho);
+    EXPECT_EQ(parses(), 4u);
+}
+
+// A megabyte of blank lines, the most a settings file may hold, is parsed once
+// however many values are looked up in it. A write that would make it larger
+// is refused, since the file would no longer read back.
+TEST_F(SettingsStoreTest, AFileOfAMegabyteOfBlankLinesIsParsedOnce) {
+    const string brancos(std::size_t{1} << 20, '\n');
+    Escreve(ArquivoUsuario(), brancos);
+    Escreve(ArquivoPrograma(), "[Quorvane\\" + kBase + "]\ncpu1=Tavio\n");
+    const std::uint64_t antes = SettingsFileParses();
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(S().readHive(HKEY_CURRENT_USER, kBase, "cpu1"), std::nullopt);
+        EXPECT_EQ(S().readProgram("Quorvane", kBase, "cpu1"), optional<string>("Tavio"));
+    }
+    EXPECT_EQ(SettingsFileParses() - antes, 2u);
+
+    EXPECT_FALSE(S().writeHive(HKEY_CURRENT_USER, kBase, "Veloc", "7"));
+    EXPECT_EQ(Le(ArquivoUsuario()), brancos);
+
+    const string menor = brancos.substr(0, brancos.size() - 100);
+    Escreve(ArquivoUsuario(), menor);
+    ASSERT_TRUE(S().writeHive(HKEY_CURRENT_USER, kBase, "Veloc", "7"));
+    EXPECT_EQ(Le(ArquivoUsuario()), menor + kCabecalho + "Veloc=7\n");
+    EXPECT_EQ(S().readHive(HKEY_CURRENT_USER, kBase, "Veloc"), optional<string>("7"));
+}
 
 TEST_F(SettingsStoreTest, AWriteKeepsCommentsOtherKeysAndTheFilesMode) {
     const string antes = "; feito à mão\n[Outro\\Programa]\nx=1\n\n" + kCabecalho + "cpu1=Ana\n\n[Fim]\ny=2\n";
