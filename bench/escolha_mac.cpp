@@ -1,86 +1,88 @@
 // How long a computer player takes to choose its play (every tile scored at
 // both ends), on hands from the start, the middle and the end of a hand. The
-// hands come from whole hands played headless with a fixed seed.
+// moments are taken from whole games played headless with the game's own code
+// (a seeded game, a human who picks and lays at random), as a computer's turn
+// begins.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <map>
-#include <random>
+#include <optional>
+#include <string>
 
-#include "game/jogada.h"
 #include "game/jogo.h"
 #include "game/pedras.h"
 #include "game/pontuacao.h"
-#include "game/tabuleiro.h"
-#include "game/textos.h"
+#include "support/sem_janela.h"
 
 namespace {
 
-// Pauses and pumps that cost nothing: only the choice is measured.
-class SemTempo : public Relogio {
-public:
-    void Pausa(int) override {}
-    void Bombeia() override {}
+struct Momento {
+    Jogo j;
+    int16_t quem = 0;
 };
 
-class Fixo : public Aleatorio {
-public:
-    void Randomize() override {}
-    float Rnd() override { return 0.25f; }
-};
+// Tiles on the table at the start, the middle and the end of a hand; the first
+// moment with that many tiles, or up to two more, stands for each.
+constexpr int MESAS[] = {1, 10, 20};
 
-// Snapshots of the game when a computer is about to choose, by tiles on the table.
-std::map<int, std::pair<Jogo, int16_t>> Momentos() {
-    static SemTempo relogio;
-    static Fixo aleatorio;
-    static Tabuleiro mesa;   // draws nothing
-    std::map<int, std::pair<Jogo, int16_t>> momentos;
-    for (unsigned semente = 1; momentos.size() < 3 && semente < 1000; ++semente) {
-        std::vector<std::string> pedras;
-        for (int k = 1; k <= 28; ++k) pedras.push_back(PegaCampo(LISTA_PEDRAS, ",", k));
-        std::shuffle(pedras.begin(), pedras.end(), std::mt19937(semente));
-        Jogo j;
-        j.s.relogio = &relogio;
-        j.s.aleatorio = &aleatorio;
-        j.s.tabuleiro = &mesa;
-        j.SentidoHorario = true;
-        j.PontaA = j.PontaB = 6;
-        for (int quem = 0; quem < 4; ++quem)
-            for (int i = 1; i <= 7; ++i) j.MaoDe(quem)[i] = pedras[static_cast<size_t>(quem * 7 + i - 1)];
+// Keeps the game as each turn begins with the rack locked, and learns whose
+// turn it was from what changed before the next one (or the hand's message
+// box): the one computer whose hand or passes differ. The human may have
+// played after him by then, but he is not a computer; the lock for the human's
+// own pass is followed by the computer's turn with nothing changed between.
+class Colheita {
+public:
+    explicit Colheita(sem_janela::Partida& p) : p_(p) {
+        p_.tabuleiro.aoTravarRack = [this] {
+            Resolve();
+            pendente_ = p_.j;
+        };
+        p_.avisos.aoMostrar = [this](const std::string&) { Resolve(); };
+        p_.tabuleiro.aoNovaMao = [this] {
+            Resolve();
+            pendente_.reset();
+        };
+    }
+    Colheita(const Colheita&) = delete;
+    Colheita& operator=(const Colheita&) = delete;
+
+    std::map<int, Momento> momentos;   // by the entry of MESAS reached
+
+private:
+    void Resolve() {
+        if (!pendente_) return;
         int16_t quem = 0;
-        for (int q = 0; q < 4; ++q)
-            for (int i = 1; i <= 7; ++i)
-                if (j.MaoDe(q)[i] == "66") quem = static_cast<int16_t>(q);
-        j.QuemInicia = quem;
-        j.PrimeiraRodada = true;
-        for (int vez = 0; vez < 200 && j.QtdPasses < 4; ++vez) {
-            if (quem != 0 && j.QtdMesa > 0) {
-                for (int alvo : {1, 10, 20})
-                    if (j.QtdMesa >= alvo && j.QtdMesa < alvo + 3 && !momentos.count(alvo))
-                        momentos[alvo] = {j, quem};
+        int mudaram = 0;
+        for (int16_t q = 1; q <= 3; ++q)
+            if (pendente_->MaoDe(q) != p_.j.MaoDe(q) || pendente_->NaoTem[q] != p_.j.NaoTem[q]) {
+                quem = q;
+                ++mudaram;
             }
-            Jogada jogada;
-            if (j.QtdMesa == 0) {
-                for (int16_t i = 1; i <= 7; ++i)
-                    if (j.MaoDe(quem)[i] == "66") jogada = {i, ""};
-            } else if (quem == 0) {
-                // The human lays his first tile that fits.
-                for (int16_t i = 1; i <= 7 && jogada.qual == 0; ++i) {
-                    const std::string& p = j.Jog[i];
-                    if (Contem(p, j.PontaA)) jogada = {i, "A"};
-                    else if (Contem(p, j.PontaB)) jogada = {i, "B"};
-                }
-            } else {
-                jogada = EscolhaJogada(j, quem);
+        if (mudaram != 1) return;
+        const int naMesa = pendente_->QtdMesa;
+        for (int alvo : MESAS)
+            if (naMesa >= alvo && naMesa < alvo + 3 && !momentos.count(alvo)) {
+                Momento m{*pendente_, quem};
+                m.j.s = {};   // the services end with the game; the choice uses none
+                momentos.emplace(alvo, std::move(m));
             }
-            if (jogada.qual > 0 || j.QtdMesa == 0) {
-                Lancar(j, NomeDoAssento(quem), jogada.qual, jogada.lado);
-                if (QuantasTem(j, quem) == 0) break;
-            } else {
-                ++j.QtdPasses;
-            }
-            quem = ProximoAssento(quem, j.SentidoHorario);
-        }
+        pendente_.reset();
+    }
+
+    sem_janela::Partida& p_;
+    std::optional<Jogo> pendente_;
+};
+
+std::map<int, Momento> Momentos() {
+    std::map<int, Momento> momentos;
+    for (unsigned semente = 1; momentos.size() < std::size(MESAS) && semente < 100; ++semente) {
+        sem_janela::Partida p(semente);
+        sem_janela::JogadorAleatorio humano(semente, 0.0);
+        Colheita colheita(p);
+        p.Comeca();
+        for (int acao = 0; acao < 5000 && colheita.momentos.size() < std::size(MESAS); ++acao)
+            if (!humano.Age(p)) break;
+        momentos.merge(colheita.momentos);
     }
     return momentos;
 }
@@ -89,13 +91,13 @@ void Escolha(benchmark::State& estado, int naMesa) {
     static const auto momentos = Momentos();
     const auto it = momentos.find(naMesa);
     if (it == momentos.end()) {
-        estado.SkipWithError("no such moment in the hands played");
+        estado.SkipWithError("no such moment in the games played");
         return;
     }
-    const auto& [j, quem] = it->second;
-    estado.SetLabel("tiles on the table: " + std::to_string(j.QtdMesa) +
-                    ", in hand: " + std::to_string(QuantasTem(j, quem)));
-    for (auto _ : estado) benchmark::DoNotOptimize(EscolhaJogada(j, quem));
+    const Momento& m = it->second;
+    estado.SetLabel("tiles on the table: " + std::to_string(m.j.QtdMesa) +
+                    ", in hand: " + std::to_string(QuantasTem(m.j, m.quem)));
+    for (auto _ : estado) benchmark::DoNotOptimize(EscolhaJogada(m.j, m.quem));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing need; does nothing when all are there.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev libgl-dev
   libxrandr-dev libx11-dev libfontconfig-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

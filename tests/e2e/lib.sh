@@ -183,23 +183,31 @@ e2e_run_bg() {
     e2e_track "$E2E_LAST_PID"
 }
 
-# Sends keys with xdotool (any of its arguments: --window ID, key names). Without
-# a focused window xdotool sometimes fails before sending; it is then tried again.
-# A window that closes on the key press is gone before xdotool sends the release,
-# which then fails: once the window has gone, the key has done its work (or the
-# window closed by itself, which the caller's next check shows).
-e2e_key() {
-    local try erro=""
-    for ((try = 0; try < 60; try++)); do
-        erro=$(xdotool key "$@" 2>&1) && return 0
-        if [ "$1" = --window ]; then
-            xwininfo -id "$2" >/dev/null 2>&1 || { e2e_log "window $2 closed on the key"; return 0; }
-            # Give the window the focus it lacks, then try again.
-            xdotool windowactivate "$2" 2>/dev/null || true
-        fi
-        sleep 0.25
+# Gives window ID the keyboard focus as a user's click would (the window
+# manager activates it) and waits until X reports it as the focused window.
+e2e_focus() {
+    local id=$1 try
+    for ((try = 0; try < 100; try++)); do
+        xwininfo -id "$id" >/dev/null 2>&1 || e2e_fail "window $id went away before it had the focus"
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
+        # Asked again now and then: a window that was just mapped may miss the first request.
+        ((try % 10)) || xdotool windowactivate "$id" 2>/dev/null || true
+        sleep 0.1
     done
-    e2e_fail "xdotool could not send: $*: $erro"
+    e2e_fail "window $id did not get the focus: $(xdotool getwindowfocus 2>&1)"
+}
+
+# Presses keys as a user's keyboard does: to the focused window, through the
+# X server's test extension. With --window ID that window is given the focus
+# first. (xdotool's own --window sends synthetic events to that window alone:
+# a box closed that way made the next box close itself moments after it opened.)
+e2e_key() {   # [--window ID] key...
+    if [ "${1:-}" = --window ]; then
+        e2e_focus "$2"
+        shift 2
+    fi
+    local erro
+    erro=$(xdotool key "$@" 2>&1) || e2e_fail "xdotool could not send $*: $erro"
 }
 
 # Screen point of a position on the table in twips, plus an offset in pixels.
@@ -290,7 +298,6 @@ e2e_wait_closed() {   # name [seconds, default 10]
 e2e_jogar() {
     local novo
     novo=$(e2e_wait_window 'Novo jogo' 30)
-    xdotool windowactivate --sync "$novo" 2>/dev/null || true
     e2e_key --window "$novo" Return
     e2e_wait_closed 'Novo jogo'
     E2E_TABLE=$(e2e_wait_window '^Quorvane$' 20)

@@ -48,7 +48,7 @@ inicia() {   # starts the program (through a wrapper when given) and presses "Jo
     novo=$(e2e_wait_window "Novo jogo" 30)
     mesa=$(e2e_wait_window "^Quorvane$" 10)
     eval "$(xdotool getwindowgeometry --shell "$mesa")"
-    xdotool windowactivate --sync "$novo" 2>/dev/null || true
+    e2e_focus "$novo"
 }
 somas() { find "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" -type f -exec md5sum {} + | sort; }
 

@@ -24,7 +24,7 @@ e2e_check "$((X - mx)),$((Y - my)),$WIDTH,$HEIGHT" = "160,170,479,298" "new-game
 # Seat 1's score lies outside the dialog: "0 pts" appears there once the game starts.
 placar="46x17+$((mx + 150 / 15 - 1))+$((my + 2535 / 15))"
 antes=$(e2e_shot antes)
-xdotool windowactivate --sync "$novo" 2>/dev/null || true
+e2e_focus "$novo"
 xdotool type --delay 30 "Ana"
 e2e_key Return
 sleep 2
@@ -38,8 +38,7 @@ e2e_stop_game
 # ---- second start: the box shows the stored name, so Enter alone keeps it ----
 e2e_run_bg quorvane "$bin"
 novo=$(e2e_wait_window "Novo jogo" 30)
-xdotool windowactivate --sync "$novo" 2>/dev/null || true
-e2e_key Return
+e2e_key --window "$novo" Return
 sleep 1
 e2e_check "$(e2e_guardado jog)" = "jog=Ana" "name remembered"
 e2e_stop_game
@@ -49,8 +48,7 @@ rm -rf "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS"
 e2e_run_bg quorvane "$bin"
 novo=$(e2e_wait_window "Novo jogo" 30)
-xdotool windowactivate --sync "$novo" 2>/dev/null || true
-e2e_key Escape
+e2e_key --window "$novo" Escape
 e2e_wait_for 10 sh -c "! kill -0 $E2E_LAST_PID" || e2e_fail "Escape did not end the program"
 status=0
 wait "$E2E_LAST_PID" || status=$?

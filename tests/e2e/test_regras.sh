@@ -36,8 +36,7 @@ e2e_wait_closed 'Definição das Regras'
 e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=2" "game type stored by OK"
 e2e_check "$(e2e_guardado TipoRegra)" = "TipoRegra=2" "scoring rule stored by OK"
 e2e_check "$(e2e_guardado PontosLimit)" = "PontosLimit=150" "points limit stored by OK"
-xdotool windowactivate --sync "$NOVO" 2>/dev/null || true
-e2e_key Escape   # "&Cancelar"
+e2e_key --window "$NOVO" Escape   # "&Cancelar"
 e2e_wait_closed 'Novo jogo'
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_check "$(pilha)" = "$inicio" "the pile after \"&Cancelar\""
@@ -46,12 +45,10 @@ e2e_check "$(pilha)" = "$inicio" "the pile after \"&Cancelar\""
 antes=$(arquivos)
 abre_regras
 xdotool mousemove $((RX + 18)) $((RY + 25)) click 1     # "Individual"
-xdotool windowactivate --sync "$REGRAS" 2>/dev/null || true
-e2e_key alt+F4
+e2e_key --window "$REGRAS" alt+F4
 e2e_wait_closed 'Definição das Regras'
 e2e_check "$(arquivos)" = "$antes" "stored files after the close box"
-xdotool windowactivate --sync "$NOVO" 2>/dev/null || true
-e2e_key Escape
+e2e_key --window "$NOVO" Escape
 e2e_wait_closed 'Novo jogo'
 e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=2" "game type after the close box"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"

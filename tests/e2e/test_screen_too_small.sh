@@ -13,12 +13,7 @@ box=$(e2e_wait_window '^Quorvane$')
 eval "$(xdotool getwindowgeometry --shell "$box")"
 [ "$WIDTH" -lt 800 ] || e2e_fail "a ${WIDTH}x${HEIGHT} window opened instead of the message"
 e2e_screenshot "$E2E_TMP/small.png"
-# Without a focused window xdotool can fail now and then: press Enter until it takes.
-for try in $(seq 20); do
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    xdotool key --window "$box" Return 2>/dev/null || true
-    e2e_wait_for 0.5 sh -c "! kill -0 $pid 2>/dev/null" && break
-done
+e2e_key --window "$box" Return
 e2e_wait_for 5 sh -c "! kill -0 $pid 2>/dev/null" || e2e_fail "program still running after the message"
 wait "$pid" && status=0 || status=$?
 e2e_check "$status" = 0 "exit status"

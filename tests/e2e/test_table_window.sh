@@ -23,7 +23,6 @@ e2e_screenshot "$E2E_TMP/start.png"
 light "$(pixel $((112 + 100)) $((84 + 30)))" || e2e_fail "title band not drawn at the top of the table"
 
 # "Jogar" with the keyboard: the table becomes live.
-xdotool windowactivate --sync "$novo" 2>/dev/null || true
 e2e_key --window "$novo" Return
 e2e_wait_closed 'Novo jogo'
 

@@ -137,9 +137,7 @@ done
 # A key closes the box; the point shows and the next deal is laid for him.
 janela=$(caixa)
 [ -n "$janela" ] || e2e_fail "the message box went away by itself"
-xdotool windowactivate --sync "$janela" 2>/dev/null || true
-sleep 0.3
-e2e_key Return
+e2e_key --window "$janela" Return
 e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Quorvane\$' | grep -vxq '$E2E_TABLE'" ||
     e2e_fail "the message box did not close"
 espera_calma

@@ -43,7 +43,6 @@ sleep 0.3
 xdotool mouseup 3
 e2e_check "$(position)" = "280,190" "position after a right-button drag"
 
-xdotool windowactivate --sync "$win" 2>/dev/null || true
 e2e_key --window "$win" m
 e2e_wait_for 5 sh -c "xprop -id $win WM_STATE | grep -q 'Iconic'" || e2e_fail "window was not minimised"
 e2e_log "ok: minimised"

@@ -68,13 +68,13 @@ private:
             std::string nome;
             if (!Texto(nome)) return false;
             for (const auto& m : v.objeto)
-                if (m.first == nome) return Falha("duplicate member \"" + nome + "\"");
+                if (m.nome == nome) return Falha("duplicate member \"" + nome + "\"");
             Brancos();
             if (Fim() || Atual() != ':') return Falha("expected ':'");
             ++i_;
             Brancos();
-            v.objeto.emplace_back(std::move(nome), Valor{});
-            if (!Um(v.objeto.back().second, profundidade)) return false;
+            v.objeto.push_back({std::move(nome), Valor{}});
+            if (!Um(v.objeto.back().valor, profundidade)) return false;
             Brancos();
             if (Fim()) return Falha("unexpected end of input");
             if (Atual() == '}') {
@@ -264,7 +264,7 @@ private:
 
 const Valor* Valor::Membro(std::string_view nome) const {
     for (const auto& m : objeto)
-        if (m.first == nome) return &m.second;
+        if (m.nome == nome) return &m.valor;
     return nullptr;
 }
 

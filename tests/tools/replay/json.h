@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace json {
+
+struct Campo;
 
 struct Valor {
     enum class Tipo { Nulo, Booleano, Numero, Texto, Lista, Objeto };
@@ -18,10 +19,19 @@ struct Valor {
     std::optional<std::int64_t> inteiro;
     std::string texto;   // a string's text, in UTF-8
     std::vector<Valor> lista;
-    std::vector<std::pair<std::string, Valor>> objeto;   // members in the order written
+    // The members in the order written. Not pairs: a std::pair holding Valor,
+    // still incomplete here, is refused by clang with libstdc++, while a vector
+    // of an incomplete type is allowed.
+    std::vector<Campo> objeto;
 
     // The member of that name, or null when absent (or not an object).
     const Valor* Membro(std::string_view nome) const;
+};
+
+// An object's member: its name and its value.
+struct Campo {
+    std::string nome;
+    Valor valor;
 };
 
 // One JSON value with optional whitespace around it and nothing else. On

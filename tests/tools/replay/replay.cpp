@@ -70,8 +70,8 @@ int IndiceNoConjunto(const std::string& pedra) {
 
 std::string SemMembrosDesconhecidos(const Valor& v, const char* onde, std::initializer_list<std::string_view> nomes) {
     for (const auto& m : v.objeto)
-        if (std::find(nomes.begin(), nomes.end(), m.first) == nomes.end())
-            return std::string(onde) + "unknown member " + json::Citado(m.first);
+        if (std::find(nomes.begin(), nomes.end(), m.nome) == nomes.end())
+            return std::string(onde) + "unknown member " + json::Citado(m.nome);
     return {};
 }
 
