@@ -46,9 +46,7 @@ run_jogo() {
     echo "$(( (s_ns - t0) / 1000 )) $s_kib $(( ($3 - f_ns) / 1000 )) $4"
 }
 
-# The median of a column of numbers, printed with the format given (default %.1f).
-median() { sort -n | awk -v f="${1:-%.1f}" '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf f, m }'; }
-coluna() { awk -v c="$2" -v d="$3" '{ print $c / d }' "$1" | median; }
+source "$here/medianas.sh"
 
 export QT_QPA_PLATFORM=xcb
 vazia="$E2E_TMP/vazia.txt" jogo="$E2E_TMP/jogo.txt"

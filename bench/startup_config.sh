@@ -33,8 +33,7 @@ run_jogo() {
     echo "$(( ($3 - t0) / 1000 )) $4"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m }'; }
-coluna() { awk -v c="$2" -v d="$3" '{ print $c / d }' "$1" | median; }
+source "$here/medianas.sh"
 
 export QT_QPA_PLATFORM=xcb
 rm -rf "$XDG_CONFIG_DIRS"

@@ -57,6 +57,22 @@ topo=$(e2e_area 390 870 $((4215 + 60)) $((1095 + 60)))
 e2e_check "$(e2e_regiao "$fim" "$topo")" != "$(e2e_regiao "$antes" "$topo")" "top rack filled"
 e2e_check "$(e2e_tons "$fim" "$topo")" != marfim "top rack style"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
+
+# From the keyboard, as a user does: the window opens with the focus in the
+# human's name; a new name and Enter keep it, another and Escape drop it.
+nome_pelo_teclado() {
+    e2e_clica e2e_ponto 1455 1080 28 6
+    opc=$(e2e_wait_window '^Opções$' 10)
+    e2e_key --window "$opc" ctrl+a
+    xdotool type --delay 30 "$1"
+    e2e_key "$2"
+    e2e_wait_closed '^Opções$'
+}
+nome_pelo_teclado Zeca Return
+e2e_check "$(e2e_guardado jog)" = "jog=Zeca" "name kept by Enter"
+nome_pelo_teclado Outro Escape
+e2e_check "$(e2e_guardado jog)" = "jog=Zeca" "name dropped by Escape"
+kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_stop_game
 
 # ---- the next start remembers it all ----

@@ -2,7 +2,8 @@
 # The rules window from "Novo Jogo |" and "Modificar regras", with real clicks:
 # "Duplas", the pips rule and its ">" then OK store the rules at once and the
 # new-game window's "&Cancelar" leaves the hand going on; the window manager's
-# close (Alt+F4) changes nothing.
+# close (Alt+F4) changes nothing; from the keyboard Enter is OK and Escape
+# cancels.
 # Args: <quorvane binary> <build dir>
 source "$(dirname "$0")/lib.sh"
 bin=${1:?quorvane binary}
@@ -52,4 +53,26 @@ e2e_key --window "$NOVO" Escape
 e2e_wait_closed 'Novo jogo'
 e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=2" "game type after the close box"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
-e2e_log "rules window: OK stores at once, its close changes nothing"
+
+# From the keyboard: the focus opens on the selected game type; an arrow moves
+# within its group and Enter is OK, whatever the spinners; Tab, Space and
+# Escape change nothing.
+abre_regras
+e2e_key --window "$REGRAS" Left     # "Individual"
+e2e_key Return
+e2e_wait_closed 'Definição das Regras'
+e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=1" "game type stored by Enter"
+e2e_check "$(e2e_guardado PontosLimit)" = "PontosLimit=150" "points limit kept by Enter"
+e2e_key --window "$NOVO" Escape
+e2e_wait_closed 'Novo jogo'
+antes=$(arquivos)
+abre_regras
+e2e_key --window "$REGRAS" Tab
+e2e_key space
+e2e_key Escape
+e2e_wait_closed 'Definição das Regras'
+e2e_check "$(arquivos)" = "$antes" "stored files after Tab, Space and Escape"
+e2e_key --window "$NOVO" Escape
+e2e_wait_closed 'Novo jogo'
+kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
+e2e_log "rules window: OK stores at once, its close changes nothing, Enter is OK"
