@@ -1,0 +1,165 @@
+# Checks the floors of a source tree: no file includes a file of a higher floor, and
+# no two files include each other. Fails naming each such include, with its line.
+#
+#   cmake -DROOT=<tree> -DFLOORS=<floor>,<floor>,... [-DABOVE=<folder>,...]
+#         [-DPLACED=<folder>=<floor>,...] [-DINCLUDE_DIRS=<folder>,...] -P check.cmake
+#
+# FLOORS   the floors' folders, lowest first.
+# ABOVE    folders that stand above every floor and may include any (tests, benchmarks);
+#          a floor's file that includes one of theirs reaches up too.
+# PLACED   folders inside those that stand on a floor instead (a test library that
+#          must include nothing above the floor it serves).
+# INCLUDE_DIRS  where an include not found beside its file is looked for, as the
+#          build's include directories.
+# Folders are relative to ROOT; lists are comma-separated, to pass through ctest whole.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(name FLOORS ABOVE PLACED INCLUDE_DIRS)
+  string(REPLACE "," ";" ${name} "${${name}}")
+endforeach()
+if(NOT IS_DIRECTORY "${ROOT}" OR NOT FLOORS)
+  message(FATAL_ERROR "usage: cmake -DROOT=<tree> -DFLOORS=<lowest>,...,<highest> -P check.cmake")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+# Each folder's height and the floor it stands for: a floor's place in the list;
+# the folders above everything one more than the top floor.
+set(folders)
+set(height 0)
+foreach(floor IN LISTS FLOORS)
+  set(height_${floor} ${height})
+  set(floor_${floor} ${floor})
+  list(APPEND folders ${floor})
+  math(EXPR height "${height} + 1")
+endforeach()
+foreach(folder IN LISTS ABOVE)
+  set(height_${folder} ${height})
+  set(floor_${folder} ${folder})
+  list(APPEND folders ${folder})
+endforeach()
+set(placed_folders)
+foreach(entry IN LISTS PLACED)
+  if(NOT entry MATCHES "^([^=]+)=(.+)$")
+    message(FATAL_ERROR "PLACED takes <folder>=<floor>: ${entry}")
+  endif()
+  set(folder ${CMAKE_MATCH_1})
+  set(floor ${CMAKE_MATCH_2})
+  if(NOT floor IN_LIST FLOORS)
+    message(FATAL_ERROR "PLACED names no floor: ${entry}")
+  endif()
+  set(height_${folder} ${height_${floor}})
+  set(floor_${folder} ${floor})
+  list(APPEND placed_folders ${folder})
+endforeach()
+
+# The folder that sets the floor of a path relative to ROOT; empty outside them.
+function(folder_of path out)
+  foreach(folder IN LISTS placed_folders)
+    string(FIND "${path}" "${folder}/" at)
+    if(at EQUAL 0)
+      set(${out} ${folder} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(folder)
+  if(path MATCHES "^([^/]+)/" AND CMAKE_MATCH_1 IN_LIST folders)
+    set(folder ${CMAKE_MATCH_1})
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+set(patterns)
+foreach(folder IN LISTS folders)
+  foreach(extension cpp h hpp cc cxx)
+    list(APPEND patterns "${ROOT}/${folder}/*.${extension}")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE files ${patterns})
+
+set(faults)
+set(edges)
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH path "${ROOT}" "${file}")
+  folder_of("${path}" folder)
+  get_filename_component(dir "${file}" DIRECTORY)
+  file(READ "${file}" text)
+  # Past the line of the last "include" no line can be one.
+  string(FIND "${text}" "include" last REVERSE)
+  if(last LESS 0)
+    continue()
+  endif()
+  string(SUBSTRING "${text}" ${last} -1 tail)
+  string(FIND "${tail}" "\n" end)
+  if(end GREATER_EQUAL 0)
+    math(EXPR end "${last} + ${end}")
+    string(SUBSTRING "${text}" 0 ${end} text)
+  endif()
+  # One list element a line: CMake's lists split on ";" and group within "[...]",
+  # and no file name in an include holds either.
+  string(REGEX REPLACE "[][;]" "" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)([\">])")
+      continue()
+    endif()
+    set(spelled "${CMAKE_MATCH_1}${CMAKE_MATCH_2}${CMAKE_MATCH_3}")
+    set(included "${CMAKE_MATCH_2}")
+    # Looked for as the compiler does: beside the file when quoted, then in the
+    # include directories.
+    set(candidates)
+    if(CMAKE_MATCH_1 STREQUAL "\"")
+      list(APPEND candidates "${dir}/${included}")
+    endif()
+    foreach(include_dir IN LISTS INCLUDE_DIRS)
+      list(APPEND candidates "${ROOT}/${include_dir}/${included}")
+    endforeach()
+    set(target)
+    foreach(candidate IN LISTS candidates)
+      if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+        get_filename_component(candidate "${candidate}" ABSOLUTE)
+        file(RELATIVE_PATH target "${ROOT}" "${candidate}")
+        break()
+      endif()
+    endforeach()
+    if(target)
+      folder_of("${target}" target_folder)
+      set(edge "${path}>${target}")
+      if(NOT DEFINED "line_of_${edge}")
+        list(APPEND edges "${edge}")
+        set("line_of_${edge}" ${number})
+      endif()
+    else()
+      # A file that is not there still names its floor.
+      folder_of("${included}" target_folder)
+    endif()
+    if(target_folder AND height_${target_folder} GREATER height_${folder})
+      list(APPEND faults "${path}:${number}: #include ${spelled}: \
+${floor_${folder}} includes ${floor_${target_folder}}, a higher floor")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(edge IN LISTS edges)
+  string(REPLACE ">" ";" pair "${edge}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  set(back "${to}>${from}")
+  if(from STRLESS to AND DEFINED "line_of_${back}")
+    list(APPEND faults "${from}:${line_of_${edge}}: includes ${to}, and ${to}:${line_of_${back}} \
+includes ${from}: the two include each other")
+  endif()
+endforeach()
+
+list(LENGTH files checked)
+if(faults)
+  foreach(fault IN LISTS faults)
+    message("${fault}")
+  endforeach()
+  list(LENGTH faults count)
+  message(FATAL_ERROR "${count} include(s) against the floors in ${checked} files under ${ROOT}")
+endif()
+list(REVERSE FLOORS)
+string(JOIN " > " order ${FLOORS})
+message("The floors hold in ${checked} files: ${order}; no two files include each other.")
