@@ -64,7 +64,7 @@ QMargins MolduraDaJanela(QWidget& janela) {
     if (topo->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
     Display* dpy = DisplayX11();
     if (!dpy) return {};
-    const Window id = static_cast<Window>(topo->winId());
+    const Window id = JanelaX11(*topo);
     if (auto margens = LeExtensoes(dpy, id)) return *margens;
 
     const Atom pedido = XInternAtom(dpy, "_NET_REQUEST_FRAME_EXTENTS", False);

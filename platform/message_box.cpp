@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/app_info.h"
+#include "platform/nao_minimiza.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ bool Mostra(const QString& texto, QWidget* pai, bool simNao) {
     // Plain buttons, as a message box has, whatever icons the desktop's theme offers.
     for (QAbstractButton* botao : caixa.buttons()) botao->setIcon(QIcon());
     LargoParaOTitulo(caixa);
+    NaoFicaMinimizada(caixa);
     return caixa.exec() == QMessageBox::Yes;
 }
 

@@ -29,7 +29,7 @@ constexpr unsigned long kDecoracaoMenu = 1L << 4;
 void PedeBarraDeTitulo(QWidget* janela, BotoesDoTitulo botoes) {
     Display* dpy = DisplayX11();
     if (!janela || !dpy) return;
-    const Window id = static_cast<Window>(janela->window()->winId());
+    const Window id = JanelaX11(*janela);
     const Atom propriedade = XInternAtom(dpy, "_MOTIF_WM_HINTS", False);
     // A close box comes with the window's menu, as on the system's dialogs.
     const bool fechar = botoes == BotoesDoTitulo::Fechar;

@@ -5,6 +5,7 @@
 #include "controls/centraliza.h"
 #include "controls/controles.h"
 #include "platform/app_info.h"
+#include "platform/nao_minimiza.h"
 #include "shell/frm_splash.h"
 
 FrmCreditos::FrmCreditos(QWidget* pai) : QDialog(pai, Qt::Tool | Qt::FramelessWindowHint) {
@@ -12,6 +13,7 @@ FrmCreditos::FrmCreditos(QWidget* pai) : QDialog(pai, Qt::Tool | Qt::FramelessWi
     setWindowTitle(QStringLiteral("Quorvane - Créditos"));
     setModal(true);
     setFixedSize(500, 160);
+    NaoFicaMinimizada(*this);
     Label3 = RotuloVersao(this, 6540, 1440);
     Timer1.setInterval(5000);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });

@@ -7,6 +7,7 @@
 #include "controls/controles.h"
 #include "controls/fundo.h"
 #include "controls/twips.h"
+#include "platform/nao_minimiza.h"
 #include "platform/window_drag.h"
 #include "resources/arte.h"
 
@@ -29,6 +30,7 @@ FrmFimdeJogo::FrmFimdeJogo(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::Framele
     setWindowTitle(QStringLiteral("Quorvane - Fim de jogo"));
     setModal(true);
     setFixedSize(384, 256);
+    NaoFicaMinimizada(*this);
 
     Image3 = new CaixaFigura(this);
     Image3->SetAjustaAFigura(false);

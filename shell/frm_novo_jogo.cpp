@@ -16,6 +16,7 @@
 #include "controls/rotulo_clicavel.h"
 #include "game/jogo.h"
 #include "platform/fonts.h"
+#include "platform/nao_minimiza.h"
 #include "platform/program_exit.h"
 #include "platform/window_drag.h"
 #include "shell/frm_regra.h"
@@ -112,6 +113,7 @@ FrmNovoJogo::FrmNovoJogo(Jogo& j, QWidget* tabela)
     setWindowTitle(QStringLiteral("Quorvane - Novo jogo"));
     setModal(true);
     setFixedSize(479, 298);
+    NaoFicaMinimizada(*this);
     CriaControles();
     Form_Load();
 }

@@ -9,9 +9,9 @@
 
 #include "controls/centraliza.h"
 #include "controls/janela_padrao.h"
-#include "controls/nao_minimiza.h"
 #include "controls/rotulo_clicavel.h"
 #include "game/jogo.h"
+#include "platform/nao_minimiza.h"
 #include "platform/title_buttons.h"
 #include "shell/registro.h"
 

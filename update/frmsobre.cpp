@@ -12,6 +12,7 @@
 #include "platform/app_info.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/nao_minimiza.h"
 #include "resources/arte.h"
 #include "shell/registro.h"
 #include "update/acoes_externas.h"
@@ -54,6 +55,7 @@ FrmSobre::FrmSobre(QWidget* dono) : QDialog(dono) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(LARGURA, ALTURA_CURTA);
+    NaoFicaMinimizada(*this);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(12, 9, 74, 145);

@@ -11,6 +11,7 @@
 #include "platform/app_info.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/nao_minimiza.h"
 #include "update/acoes_externas.h"
 #include "update/dl.h"
 #include "update/fonte_tahoma.h"
@@ -23,6 +24,7 @@ FrmUp::FrmUp(QWidget* dono) : QDialog(dono) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFixedSize(307, 71);  // 4605 x 1065 twips
+    NaoFicaMinimizada(*this);
     setWindowTitle(QStringLiteral(" Olvenda Update"));
 
     Label1 = new QLabel(this);

@@ -8,27 +8,12 @@
 # Args: <quorvane binary> <build dir>
 # E2E_NOVAS_REFERENCIAS=1 writes the title bars into referencias/ instead.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/minimiza.sh"
 bin=${1:?quorvane binary}
 referencias="$(cd "$(dirname "$0")" && pwd)/referencias"
 
 e2e_start_game "$bin" 20261214
 arquivos() { find "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" -type f -exec md5sum {} + | sort | md5sum | cut -c1-8; }
-
-# A window's frame as "X Y WIDTH HEIGHT TOP" (TOP: the title bar's height), from
-# its client area and the extents the manager gives its frame.
-moldura() {
-    local l r t b x y w h
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r x y < <(e2e_origem "$1")
-    read -r w h < <(xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) $t"
-}
-
-ativa() {   # window: waits until the manager has given it the focus
-    local id
-    id=$(printf '%#x' "$1")
-    e2e_wait_for 5 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -q '$id\$'" || e2e_fail "window $id never became active"
-}
 
 # What the window asks of the manager, and what the manager then allows.
 pedidos() {   # window kind motif-hints
@@ -47,15 +32,15 @@ pedidos() {   # window kind motif-hints
 # that halving an odd size leaves.
 centrada() {   # window
     local x y w h t
-    read -r x y w h t < <(moldura "$1")
+    read -r x y w h t < <(e2e_moldura "$1")
     e2e_check "$(((2 * x + w - 1024) / 2)),$(((2 * y + h - 768) / 2))" = "0,0" "frame's centre off the screen's (frame $w x $h at $x,$y)"
 }
 
 # The title bar, cut out of the screen, against its reference.
 titulo() {   # window name
     local x y w h t shot corte diferentes
-    read -r x y w h t < <(moldura "$1")
-    ativa "$1"
+    read -r x y w h t < <(e2e_moldura "$1")
+    e2e_ativa "$1"
     xdotool mousemove 5 5   # no button lit up under the pointer
     sleep 0.5
     shot=$(e2e_shot "tela_$2")
@@ -71,40 +56,6 @@ titulo() {   # window name
     e2e_check "$diferentes" = 0 "pixels of the $2 title bar unlike its reference"
 }
 
-# Minimised by the manager (if it offers it), the window comes back at once,
-# with every game window listed still on the screen. WM_STATE is watched
-# throughout: besides its first value it must change twice, to minimised and
-# back (the watcher reads the value when it gets to each change, by which time
-# the window may be back already), and end as it began.
-minimiza() {   # window how: button|message, then the game's windows
-    local id=$1 como=$2 x y w h t espia w2
-    shift 2
-    case $(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS) in
-        *_NET_WM_ACTION_MINIMIZE*) ;;
-        *) e2e_log "the manager offers no minimise"; return ;;
-    esac
-    espia="$E2E_TMP/estado_$id"
-    xprop -id "$id" -spy WM_STATE >"$espia" 2>/dev/null &
-    e2e_track $!
-    e2e_wait_for 10 grep -q 'window state' "$espia" || e2e_fail "WM_STATE of window $id cannot be watched"
-    if [ "$como" = button ]; then
-        # openbox's default layout: icon and title, then minimise, maximise and
-        # close, 16 pixels apart, the last centred 11 pixels in from the right edge.
-        read -r x y w h t < <(moldura "$id")
-        xdotool mousemove $((x + w - 44)) $((y + t / 2)) click 1
-    else
-        xdotool windowminimize "$id"
-    fi
-    e2e_wait_for 10 sh -c "[ \$(grep -c 'window state' '$espia') -ge 3 ] &&
-                            grep 'window state' '$espia' | tail -n 1 | grep -q Normal" ||
-        e2e_fail "not minimised and back: WM_STATE $(grep 'window state' "$espia" | awk '{ print $NF }' | paste -sd' ')"
-    for w2 in "$id" "$@"; do
-        e2e_wait_for 5 sh -c "xwininfo -id $w2 | grep -q IsViewable" || e2e_fail "window $w2 is not on the screen"
-    done
-    ativa "$id"
-    e2e_log "ok: minimised, and back with the game"
-}
-
 sleep 2
 antes=$(arquivos)
 
@@ -114,9 +65,9 @@ opc=$(e2e_wait_window '^Opções$' 10)
 pedidos "$opc" _NET_WM_WINDOW_TYPE_UTILITY "0x3, 0x4, 0xa, 0x0, 0x0"
 centrada "$opc"
 titulo "$opc" opcoes
-minimiza "$opc" button "$E2E_TABLE"
+e2e_minimiza "$opc" button "$E2E_TABLE"
 # The close box the manager draws anyway: Cancel.
-read -r x y w h t < <(moldura "$opc")
+read -r x y w h t < <(e2e_moldura "$opc")
 xdotool mousemove $((x + w - 12)) $((y + t / 2)) click 1
 e2e_wait_closed '^Opções$'
 e2e_check "$(arquivos)" = "$antes" "stored files after the options window's close box"
@@ -131,7 +82,7 @@ regras=$(e2e_wait_window 'Definição das Regras' 10)
 pedidos "$regras" _NET_WM_WINDOW_TYPE_DIALOG "0x3, 0x24, 0x1a, 0x0, 0x0"
 centrada "$regras"
 titulo "$regras" regras
-minimiza "$regras" message "$E2E_TABLE" "$novo"
+e2e_minimiza "$regras" message "$E2E_TABLE" "$novo"
 # Still answering: Escape cancels it, and the new-game window's after it.
 xdotool key Escape
 e2e_wait_closed 'Definição das Regras'

@@ -1,4 +1,4 @@
-#include "controls/nao_minimiza.h"
+#include "platform/nao_minimiza.h"
 
 #include <QEvent>
 #include <QTimer>
