@@ -182,6 +182,12 @@ bool DL::Inicia(const QString& url, const QString& sID, const QString& destino, 
 bool DL::VerificaCabecalhos(const CabecalhosHttp& c) {
     Leitura* l = leitura_.get();
     if (!l || l->falhou) return false;
+    // A reply that libcurl may read otherwise than we do is neither taken
+    // nor followed.
+    if (c.malformado) {
+        l->falhou = true;
+        return false;
+    }
     // A redirect is dropped here, its own page unread, and followed once
     // checked; any other 3xx (a 300, a 304, one without a Location) is a
     // reply like the rest.

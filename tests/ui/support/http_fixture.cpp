@@ -188,6 +188,7 @@ void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
     else if (!chunked && !r.semTamanho)
         cabeca += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
     for (const auto& [nome, valor] : r.cabecalhos) cabeca += nome + ": " + valor + "\r\n";
+    for (const QByteArray& linha : r.linhas) cabeca += linha + "\r\n";
     cabeca += "\r\n";
     s->write(cabeca);
 
