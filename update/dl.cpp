@@ -124,8 +124,13 @@ QString DL::GetConteudo(const QString& sWWWFile, const QString& sID, int TimeOut
     lProgress_ = 0;
     iStatus_ = DL_ESPERANDO;
     if (!Inicia(sWWWFile, sID, QString(), LIMITE_CONTEUDO)) return QString();
-    if (Espera(TimeOut) != DL_COMPLETO) return QString();
+    const int status = Espera(TimeOut);
+    // The reply's file is read, or removed, whatever ended the wait.
     const QString caminho = std::exchange(conteudo_, QString());
+    if (status != DL_COMPLETO) {
+        if (!caminho.isEmpty()) QFile::remove(caminho);
+        return QString();
+    }
     return LeArquivo(caminho);
 }
 
@@ -333,8 +338,14 @@ int DL::Espera(int TimeOut) {
     return iStatus_;
 }
 
+// The first ending of a wait is the one it ends with. An idle time-out, a
+// stall and the transfer's own end can all fall due in one pass of the event
+// loop, and the loop only stops once that pass is over: whatever ends it next
+// finds the read already settled, and leaves it so.
 void DL::Termina(int status) {
+    if (iStatus_ != DL_ESPERANDO) return;
     iStatus_ = status;
+    if (ocioso_) ocioso_->stop();
     if (espera_) espera_->quit();
 }
 

@@ -600,6 +600,26 @@ private slots:
         if (envio == "redireciona") QCOMPARE(http_->Pedidos("/outro"), texto ? 2 : 0);
     }
 
+    void fimEEstouroNaMesmaPassagem() {
+        // The chunked text's last chunk arrives alone, and the server then
+        // holds the thread past the idle time-out: at the next pass of the
+        // event loop the socket and the time-out are both due. The socket's
+        // turn comes first; its ending wins, and the time-out's changes
+        // nothing, nor leaves the reply's file behind.
+        const QByteArray corpo = "!*!x!*!3.4.0!*!https://www.olvenda.com.br/setup-3.4.0-full.exe!*!";
+        constexpr int TIME_OUT = 3;  // 900 ms here
+        Resposta r = Resposta::EmPedacos(corpo, 16, 20, Modo::Chunked);
+        r.seguraNoFimMs = 2 * TIME_OUT * MS_POR_SEGUNDO;
+        http_->Rota("/update.php", r);
+        DL dl;
+        int completos = 0;
+        connect(&dl, &DL::Completed, &dl, [&] { ++completos; });
+        QCOMPARE(dl.GetConteudo(http_->Url("/update.php").toString(), "Id", TIME_OUT), QString::fromLatin1(corpo + "\r\n"));
+        QCOMPARE(dl.iStatus(), DL_COMPLETO);
+        QCOMPARE(completos, 1);
+        QCOMPARE(NaPasta(), QStringList());
+    }
+
     void lentoDemaisEhParado_data() {
         QTest::addColumn<bool>("texto");
         QTest::addColumn<int>("pedaco");  // bytes every 3 s

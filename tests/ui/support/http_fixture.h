@@ -50,6 +50,10 @@ public:
         bool semTamanho = false;          // no Content-Length: the body ends when the connection does
         qint64 tamanhoAnunciado = -1;     // the length announced, when not the body's
         QList<QByteArray> linhas;         // header lines sent as they are, after the others
+        // Chunked, Gotejando: the end (the last chunk, the close) goes out a
+        // tick after the body, and then the server holds the whole thread this
+        // long, so that whatever the client has due by then lands in one pass.
+        int seguraNoFimMs = 0;
 
         static Resposta Texto(const QByteArray& corpo, int status = 200);
         static Resposta Redireciona(const QString& destino, int status = 302);
