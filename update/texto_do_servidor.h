@@ -9,7 +9,8 @@
 
 // Every control character (CR and LF among them), format character
 // (bidirectional marks, overrides and isolates among them), line or paragraph
-// separator and lone surrogate becomes U+FFFD.
+// separator, default-ignorable code point (a Hangul filler, a variation
+// selector, a combining grapheme joiner...) and lone surrogate becomes U+FFFD.
 QString TextoVisivel(const QString& texto);
 
 // The visible text, cut to `largura` pixels of `fonte`, between FSI and PDI.

@@ -200,6 +200,11 @@ private slots:
         QTest::newRow("RLM, LRE, PDF, RLI") << QByteArray("3.4.0\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa7")
                                             << "3.4.0\uFFFD\uFFFD\uFFFD\uFFFD";
         QTest::newRow("TAB, NUL e DEL") << QByteArray("3.4.0\t\x00\x7f", 8) << "3.4.0\uFFFD\uFFFD\uFFFD";
+        // Characters that draw nothing.
+        QTest::newRow("preenchimentos hangul, CGJ, seletor de variante")
+            << QByteArray("3.4.0\xe3\x85\xa4\xe1\x85\x9f\xcd\x8f\xef\xb8\x8f") << "3.4.0\uFFFD\uFFFD\uFFFD\uFFFD";
+        QTest::newRow("hifen suave, seletor suplementar, nao atribuido")
+            << QByteArray("3.4.0\xc2\xad\xf3\xa0\x84\x80\xef\xbf\xb0") << "3.4.0\uFFFD\uFFFD\uFFFD";
         // Right-to-left letters stay as they are, inside their isolate.
         QTest::newRow("letras hebraicas") << QByteArray("3.4.0 \xd7\x90\xd7\x91") << "3.4.0 \u05D0\u05D1";
     }
