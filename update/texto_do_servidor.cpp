@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <iterator>
 
@@ -10,6 +11,8 @@ namespace {
 constexpr char32_t SUBSTITUTO = 0xFFFD;
 constexpr char32_t FSI = 0x2068;
 constexpr char32_t PDI = 0x2069;
+constexpr char16_t NBSP = 0x00A0;
+constexpr char16_t WJ = 0x2060;
 
 // Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt, as of
 // Unicode 15): what a font draws as nothing, whatever its category.
@@ -44,6 +47,35 @@ char32_t Visivel(char32_t c) {
     }
 }
 
+// Where Qt breaks a row whatever the Unicode rules say: at any blank that is
+// not a no-break one; inside Thai at the words libthai's dictionary finds;
+// inside Myanmar at every syllable. Nothing in the text holds those last two
+// together. Such blanks become no-break spaces, which draw the same; Thai and
+// Myanmar letters become the stand-in.
+QString SemQuebrasDoQt(QString texto) {
+    for (QChar& c : texto) {
+        if (c.isSpace() && c.decompositionTag() != QChar::NoBreak) c = QChar(NBSP);
+        else if (c.script() == QChar::Script_Thai || c.script() == QChar::Script_Myanmar)
+            c = QChar(char16_t(SUBSTITUTO));
+    }
+    return texto;
+}
+
+// A word joiner at every place where the Unicode rules would let a row break
+// inside the isolated text, as Qt applies them; before FSI and after PDI
+// nothing changes.
+QString SemQuebras(const QString& isolado) {
+    QTextBoundaryFinder quebras(QTextBoundaryFinder::Line, isolado);
+    QString saida;
+    qsizetype de = 0;
+    for (qsizetype em = quebras.toNextBoundary(); em > 0 && em < isolado.size(); em = quebras.toNextBoundary()) {
+        saida += QStringView(isolado).sliced(de, em - de);
+        saida += QChar(WJ);
+        de = em;
+    }
+    return saida + isolado.sliced(de);
+}
+
 }  // namespace
 
 QString TextoVisivel(const QString& texto) {
@@ -54,7 +86,7 @@ QString TextoVisivel(const QString& texto) {
 }
 
 QString TextoIsolado(const QString& texto, const QFont& fonte, int largura) {
-    const QString visivel = TextoVisivel(texto);
+    const QString visivel = SemQuebrasDoQt(TextoVisivel(texto));
     const QString cortado = QFontMetrics(fonte).elidedText(visivel, Qt::ElideRight, std::max(0, largura));
-    return QString::fromUcs4(&FSI, 1) + cortado + QString::fromUcs4(&PDI, 1);
+    return SemQuebras(QString::fromUcs4(&FSI, 1) + cortado + QString::fromUcs4(&PDI, 1));
 }
