@@ -561,6 +561,8 @@ private slots:
         QTest::newRow("outro campo com blank") << QByteArrayList{"X-Qualquer : valor"} << "tamanho" << false << false;
         QTest::newRow("linha so de brancos") << QByteArrayList{"   "} << "tamanho" << false << false;
         QTest::newRow("linha sem dois pontos") << QByteArrayList{"Sem dois pontos"} << "tamanho" << false << false;
+        // libcurl takes a line that begins with CR as the end of the block.
+        QTest::newRow("CR a mais no fim do bloco") << QByteArrayList{"\r"} << "tamanho" << false << false;
         QTest::newRow("redirecionamento dobrado") << QByteArrayList{"X-Algo: a", " b"} << "redireciona" << false << false;
         // Well-formed lines, read as ever.
         QTest::newRow("minusculas sem espaco") << QByteArrayList{"transfer-encoding:chunked"} << "chunked cru" << true << false;
