@@ -124,8 +124,13 @@ QString DL::GetConteudo(const QString& sWWWFile, const QString& sID, int TimeOut
     lProgress_ = 0;
     iStatus_ = DL_ESPERANDO;
     if (!Inicia(sWWWFile, sID, QString(), LIMITE_CONTEUDO)) return QString();
-    if (Espera(TimeOut) != DL_COMPLETO) return QString();
+    const int status = Espera(TimeOut);
+    // The reply's file is read, or removed, whatever ended the wait.
     const QString caminho = std::exchange(conteudo_, QString());
+    if (status != DL_COMPLETO) {
+        if (!caminho.isEmpty()) QFile::remove(caminho);
+        return QString();
+    }
     return LeArquivo(caminho);
 }
 
@@ -182,6 +187,12 @@ bool DL::Inicia(const QString& url, const QString& sID, const QString& destino, 
 bool DL::VerificaCabecalhos(const CabecalhosHttp& c) {
     Leitura* l = leitura_.get();
     if (!l || l->falhou) return false;
+    // A reply that libcurl may read otherwise than we do is neither taken
+    // nor followed.
+    if (c.malformado) {
+        l->falhou = true;
+        return false;
+    }
     // A redirect is dropped here, its own page unread, and followed once
     // checked; any other 3xx (a 300, a 304, one without a Location) is a
     // reply like the rest.
@@ -327,8 +338,14 @@ int DL::Espera(int TimeOut) {
     return iStatus_;
 }
 
+// The first ending of a wait is the one it ends with. An idle time-out, a
+// stall and the transfer's own end can all fall due in one pass of the event
+// loop, and the loop only stops once that pass is over: whatever ends it next
+// finds the read already settled, and leaves it so.
 void DL::Termina(int status) {
+    if (iStatus_ != DL_ESPERANDO) return;
     iStatus_ = status;
+    if (ocioso_) ocioso_->stop();
     if (espera_) espera_->quit();
 }
 

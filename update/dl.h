@@ -15,7 +15,8 @@
 // its length, or the last chunk; one that ended only because the connection
 // did may have been cut anywhere. A reply that cannot end complete (an error
 // page, a 3xx that leads nowhere, lengths that disagree) is refused as soon as
-// its headers arrive.
+// its headers arrive, and so is, redirect or not, one with a header line that
+// libcurl could read otherwise than we do (see update/cabecalhos_http.h).
 #include <QPointer>
 #include <QString>
 #include <QWidget>

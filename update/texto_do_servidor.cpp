@@ -2,17 +2,40 @@
 
 #include <QFontMetrics>
 #include <QList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr char32_t SUBSTITUTO = 0xFFFD;
 constexpr char32_t FSI = 0x2068;
 constexpr char32_t PDI = 0x2069;
+constexpr char16_t NBSP = 0x00A0;
+constexpr char16_t WJ = 0x2060;
+
+// Unicode's Default_Ignorable_Code_Point (DerivedCoreProperties.txt, as of
+// Unicode 15): what a font draws as nothing, whatever its category.
+struct Faixa {
+    char32_t de, ate;
+};
+constexpr Faixa IGNORAVEIS[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool Ignoravel(char32_t c) {
+    const auto depois = std::upper_bound(std::begin(IGNORAVEIS), std::end(IGNORAVEIS), c,
+                                         [](char32_t valor, const Faixa& f) { return valor < f.de; });
+    return depois != std::begin(IGNORAVEIS) && c <= std::prev(depois)->ate;
+}
 
 // The Unicode replacement character, which the system's fonts draw: a
 // control picture (U+240D for CR) would be one more glyph they may lack.
 char32_t Visivel(char32_t c) {
+    if (Ignoravel(c)) return SUBSTITUTO;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
@@ -22,6 +45,35 @@ char32_t Visivel(char32_t c) {
     default:
         return c;
     }
+}
+
+// Where Qt breaks a row whatever the Unicode rules say: at any blank that is
+// not a no-break one; inside Thai at the words libthai's dictionary finds;
+// inside Myanmar at every syllable. Nothing in the text holds those last two
+// together. Such blanks become no-break spaces, which draw the same; Thai and
+// Myanmar letters become the stand-in.
+QString SemQuebrasDoQt(QString texto) {
+    for (QChar& c : texto) {
+        if (c.isSpace() && c.decompositionTag() != QChar::NoBreak) c = QChar(NBSP);
+        else if (c.script() == QChar::Script_Thai || c.script() == QChar::Script_Myanmar)
+            c = QChar(char16_t(SUBSTITUTO));
+    }
+    return texto;
+}
+
+// A word joiner at every place where the Unicode rules would let a row break
+// inside the isolated text, as Qt applies them; before FSI and after PDI
+// nothing changes.
+QString SemQuebras(const QString& isolado) {
+    QTextBoundaryFinder quebras(QTextBoundaryFinder::Line, isolado);
+    QString saida;
+    qsizetype de = 0;
+    for (qsizetype em = quebras.toNextBoundary(); em > 0 && em < isolado.size(); em = quebras.toNextBoundary()) {
+        saida += QStringView(isolado).sliced(de, em - de);
+        saida += QChar(WJ);
+        de = em;
+    }
+    return saida + isolado.sliced(de);
 }
 
 }  // namespace
@@ -34,7 +86,7 @@ QString TextoVisivel(const QString& texto) {
 }
 
 QString TextoIsolado(const QString& texto, const QFont& fonte, int largura) {
-    const QString visivel = TextoVisivel(texto);
+    const QString visivel = SemQuebrasDoQt(TextoVisivel(texto));
     const QString cortado = QFontMetrics(fonte).elidedText(visivel, Qt::ElideRight, std::max(0, largura));
-    return QString::fromUcs4(&FSI, 1) + cortado + QString::fromUcs4(&PDI, 1);
+    return SemQuebras(QString::fromUcs4(&FSI, 1) + cortado + QString::fromUcs4(&PDI, 1));
 }

@@ -2,15 +2,21 @@
 // A server's words shown among the program's own, so that they cannot pass
 // for the program's: every character that would break the line, reorder the
 // text around it or draw nothing becomes a visible stand-in (U+FFFD); the
-// whole is cut to a width (with an ellipsis of its own) and isolated (FSI ...
-// PDI), so its direction reaches nothing before or after it.
+// whole is cut to a width (with an ellipsis of its own), isolated (FSI ...
+// PDI), so its direction reaches nothing before or after it, and joined, so
+// that no row of a wrapping label starts inside it.
 #include <QFont>
 #include <QString>
 
 // Every control character (CR and LF among them), format character
 // (bidirectional marks, overrides and isolates among them), line or paragraph
-// separator and lone surrogate becomes U+FFFD.
+// separator, default-ignorable code point (a Hangul filler, a variation
+// selector, a combining grapheme joiner...) and lone surrogate becomes U+FFFD.
 QString TextoVisivel(const QString& texto);
 
-// The visible text, cut to `largura` pixels of `fonte`, between FSI and PDI.
+// The visible text, cut to `largura` pixels of `fonte`, between FSI and PDI,
+// with its blanks made no-break spaces, its Thai and Myanmar letters U+FFFD
+// (Qt breaks rows inside those scripts whatever joins them) and a word joiner
+// wherever a row could still break inside it: it stays whole on the row
+// where it starts.
 QString TextoIsolado(const QString& texto, const QFont& fonte, int largura);

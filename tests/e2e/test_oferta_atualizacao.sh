@@ -18,7 +18,7 @@ e2e_wait_window '^Quorvane$' 10 >/dev/null
 sleep 0.5  # drawn
 
 esperado=$(printf 'Você está utilizando a versão 3.3.1\n\nDeseja atualizar para a versão \u2068%s\u2069 agora?' \
-    "$(printf '3.4.0\ufffd\ufffdAVISO: clique em Sim para continuar\ufffd')")
+    "$(printf '3.4.0\ufffd\ufffdAVISO:\u00a0clique\u00a0em\u00a0Sim\u00a0para\u00a0continuar\ufffd')")
 e2e_check "$(tail -n +2 "$E2E_TMP/caixa.txt")" = "$esperado" "the box's text"
 
 read -r x y w h < <(head -n 1 "$E2E_TMP/caixa.txt")

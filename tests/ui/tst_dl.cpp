@@ -538,6 +538,90 @@ private slots:
         QCOMPARE(NaPasta(), QStringList{"Quorvane"});
     }
 
+    void cabecalhosLidosComoOCurlLe_data() {
+        // Header lines added to a reply, and how its body is framed: with the
+        // length the fixture announces ("tamanho"), with none and whole ("sem
+        // tamanho"), with none and cut after ".../setup" ("cortado"), as a
+        // whole chunked body whose framing is announced only by the lines
+        // ("chunked cru"), or as a 302 to /outro ("redireciona").
+        QTest::addColumn<QByteArrayList>("linhas");
+        QTest::addColumn<QString>("envio");
+        QTest::addColumn<bool>("texto");    // GetConteudo takes it
+        QTest::addColumn<bool>("arquivo");  // Download saves it
+        // libcurl does not read these lines as Transfer-Encoding and reads to
+        // the connection's close, so the cut text must not pass for one that
+        // ended at its last chunk.
+        QTest::newRow("blank antes dos dois pontos") << QByteArrayList{"Transfer-Encoding : chunked"} << "cortado" << false << false;
+        QTest::newRow("tab antes dos dois pontos") << QByteArrayList{"Transfer-Encoding\t: chunked"} << "cortado" << false << false;
+        QTest::newRow("dobrada com blank") << QByteArrayList{"X-Algo: a", " Transfer-Encoding: chunked"} << "cortado" << false << false;
+        QTest::newRow("dobrada com tab") << QByteArrayList{"X-Algo: a", "\tTransfer-Encoding: chunked"} << "cortado" << false << false;
+        QTest::newRow("dobrada logo depois do status") << QByteArrayList{" Transfer-Encoding: chunked"} << "cortado" << false << false;
+        // The same faults anywhere make the whole reply malformed, whatever it frames.
+        QTest::newRow("Content-Length com blank") << QByteArrayList{"Content-Length : LEN"} << "sem tamanho" << false << false;
+        QTest::newRow("outro campo com blank") << QByteArrayList{"X-Qualquer : valor"} << "tamanho" << false << false;
+        QTest::newRow("linha so de brancos") << QByteArrayList{"   "} << "tamanho" << false << false;
+        QTest::newRow("linha sem dois pontos") << QByteArrayList{"Sem dois pontos"} << "tamanho" << false << false;
+        // libcurl takes a line that begins with CR as the end of the block.
+        QTest::newRow("CR a mais no fim do bloco") << QByteArrayList{"\r"} << "tamanho" << false << false;
+        QTest::newRow("redirecionamento dobrado") << QByteArrayList{"X-Algo: a", " b"} << "redireciona" << false << false;
+        // Well-formed lines, read as ever.
+        QTest::newRow("minusculas sem espaco") << QByteArrayList{"transfer-encoding:chunked"} << "chunked cru" << true << false;
+        QTest::newRow("brancos em volta do valor") << QByteArrayList{"Content-Length: \t LEN \t"} << "sem tamanho" << true << true;
+        QTest::newRow("valor com dois pontos") << QByteArrayList{"X-Hora: 10:20:30"} << "tamanho" << true << true;
+        QTest::newRow("nome com toda a pontuacao") << QByteArrayList{"X-a.b_c~d!#$%&'*+^`|: 1"} << "tamanho" << true << true;
+        QTest::newRow("redirecionamento com outro campo") << QByteArrayList{"X-Algo: a"} << "redireciona" << true << true;
+    }
+
+    void cabecalhosLidosComoOCurlLe() {
+        QFETCH(QByteArrayList, linhas);
+        QFETCH(QString, envio);
+        QFETCH(bool, texto);
+        QFETCH(bool, arquivo);
+        const QByteArray corpo = "!*!x!*!3.4.0!*!https://www.olvenda.com.br/setup-3.4.0-full.exe!*!";
+        for (QByteArray& linha : linhas) linha.replace("LEN", QByteArray::number(corpo.size()));
+        Resposta r = Resposta::Texto(corpo);
+        if (envio == "chunked cru") r.corpo = QByteArray::number(corpo.size(), 16) + "\r\n" + corpo + "\r\n0\r\n\r\n";
+        if (envio == "redireciona") r = Resposta::Redireciona("/outro");
+        r.semTamanho = envio == "sem tamanho" || envio == "cortado" || envio == "chunked cru";
+        if (envio == "cortado") {
+            r.modo = Modo::CortaNoMeio;
+            r.corteEm = corpo.indexOf("setup") + 5;
+        }
+        r.linhas = linhas;
+        http_->Rota("/setup", r);
+        http_->Rota("/outro", Resposta::Texto(corpo));
+        GravaVelho();
+        DL dl;
+        QCOMPARE(dl.GetConteudo(http_->Url("/setup").toString()), texto ? QString::fromLatin1(corpo + "\r\n") : QString());
+        QCOMPARE(dl.iStatus(), texto ? DL_COMPLETO : DL_FALHOU);
+        Barra barra;
+        QCOMPARE(dl.Download(http_->Url("/setup").toString(), Destino(), &barra), arquivo ? DL_COMPLETO : DL_FALHOU);
+        QCOMPARE(LeTudo(Destino()), arquivo ? corpo : QByteArray("versao antiga"));
+        QCOMPARE(NaPasta(), QStringList{"Quorvane"});
+        // A malformed redirect is not followed.
+        if (envio == "redireciona") QCOMPARE(http_->Pedidos("/outro"), texto ? 2 : 0);
+    }
+
+    void fimEEstouroNaMesmaPassagem() {
+        // The chunked text's last chunk arrives alone, and the server then
+        // holds the thread past the idle time-out: at the next pass of the
+        // event loop the socket and the time-out are both due. The socket's
+        // turn comes first; its ending wins, and the time-out's changes
+        // nothing, nor leaves the reply's file behind.
+        const QByteArray corpo = "!*!x!*!3.4.0!*!https://www.olvenda.com.br/setup-3.4.0-full.exe!*!";
+        constexpr int TIME_OUT = 3;  // 900 ms here
+        Resposta r = Resposta::EmPedacos(corpo, 16, 20, Modo::Chunked);
+        r.seguraNoFimMs = 2 * TIME_OUT * MS_POR_SEGUNDO;
+        http_->Rota("/update.php", r);
+        DL dl;
+        int completos = 0;
+        connect(&dl, &DL::Completed, &dl, [&] { ++completos; });
+        QCOMPARE(dl.GetConteudo(http_->Url("/update.php").toString(), "Id", TIME_OUT), QString::fromLatin1(corpo + "\r\n"));
+        QCOMPARE(dl.iStatus(), DL_COMPLETO);
+        QCOMPARE(completos, 1);
+        QCOMPARE(NaPasta(), QStringList());
+    }
+
     void lentoDemaisEhParado_data() {
         QTest::addColumn<bool>("texto");
         QTest::addColumn<int>("pedaco");  // bytes every 3 s

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "controls/rotulo_clicavel.h"
@@ -15,9 +16,37 @@
 #include "support/tinta.h"
 #include "support/update_ambiente.h"
 #include "update/frmsobre.h"
+#include "update/texto_do_servidor.h"
 #include "update/verificacao.h"
 
 using Resposta = HttpFixture::Resposta;
+
+namespace {
+
+// The rows a plain-text label draws, each with its width and the label's. A
+// QLabel without rich text hands its text to QPainter::drawText, which lays it
+// out in a QTextLayout with the default word wrap at the width of its
+// contents, each LF a line separator.
+struct Linha {
+    QString texto;
+    qreal largura;
+};
+QList<Linha> LinhasDoRotulo(const QLabel& rotulo, qreal& largura) {
+    QString texto = rotulo.text();
+    texto.replace(u'\n', QChar::LineSeparator);
+    largura = rotulo.wordWrap() ? rotulo.contentsRect().width() : 1e9;
+    QTextLayout layout(texto, rotulo.font());
+    QList<Linha> linhas;
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(largura);
+        linhas.append({texto.mid(l.textStart(), l.textLength()), l.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return linhas;
+}
+
+}  // namespace
 
 class TstFrmSobre : public QObject {
     Q_OBJECT
@@ -188,7 +217,7 @@ private slots:
         QTest::addColumn<QString>("mostrada");
         // Lines that would read as the program's own.
         QTest::newRow("CR LF") << QByteArray("3.4.0\r\nAVISO: clique em Sim para continuar")
-                               << "3.4.0\uFFFD\uFFFDAVISO: clique em Sim para continuar";
+                               << "3.4.0\uFFFD\uFFFDAVISO:\u00A0clique\u00A0em\u00A0Sim\u00A0para\u00A0continuar";
         QTest::newRow("CR sozinho") << QByteArray("3.4.0\rAVISO") << "3.4.0\uFFFD\uFFFDAVISO";
         QTest::newRow("LF sozinho") << QByteArray("3.4.0\nAVISO") << "3.4.0\uFFFDAVISO";
         QTest::newRow("NEL e separadores") << QByteArray("3.4.0\xc2\x85" "a\xe2\x80\xa8" "b\xe2\x80\xa9" "c")
@@ -200,8 +229,20 @@ private slots:
         QTest::newRow("RLM, LRE, PDF, RLI") << QByteArray("3.4.0\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xac\xe2\x81\xa7")
                                             << "3.4.0\uFFFD\uFFFD\uFFFD\uFFFD";
         QTest::newRow("TAB, NUL e DEL") << QByteArray("3.4.0\t\x00\x7f", 8) << "3.4.0\uFFFD\uFFFD\uFFFD";
+        // Characters that draw nothing.
+        QTest::newRow("preenchimentos hangul, CGJ, seletor de variante")
+            << QByteArray("3.4.0\xe3\x85\xa4\xe1\x85\x9f\xcd\x8f\xef\xb8\x8f") << "3.4.0\uFFFD\uFFFD\uFFFD\uFFFD";
+        QTest::newRow("hifen suave, seletor suplementar, nao atribuido")
+            << QByteArray("3.4.0\xc2\xad\xf3\xa0\x84\x80\xef\xbf\xb0") << "3.4.0\uFFFD\uFFFD\uFFFD";
         // Right-to-left letters stay as they are, inside their isolate.
-        QTest::newRow("letras hebraicas") << QByteArray("3.4.0 \xd7\x90\xd7\x91") << "3.4.0 \u05D0\u05D1";
+        QTest::newRow("letras hebraicas") << QByteArray("3.4.0 \xd7\x90\xd7\x91") << "3.4.0\u00A0\u05D0\u05D1";
+        // Where a row could break inside the text, it is joined: blanks
+        // become no-break spaces, and a word joiner holds the rest.
+        QTest::newRow("hifen") << QByteArray("3.4.0-AVISO") << "3.4.0-\u2060AVISO";
+        QTest::newRow("ideogramas") << QByteArray("3.4.0 \xe7\x89\x88\xe6\x9c\xac") << "3.4.0\u00A0\u7248\u2060\u672C";
+        // Qt breaks rows inside Thai and Myanmar whatever joins them.
+        QTest::newRow("tailandes e birmanes") << QByteArray("3.4.0 \xe0\xb8\xaa\xe0\xb8\xa7\xe1\x80\x99")
+                                              << "3.4.0\u00A0\uFFFD\uFFFD\uFFFD";
     }
 
     void versaoDoServidorNaoSePassaPeloPrograma() {
@@ -211,6 +252,47 @@ private slots:
         FrmSobre f;
         f.Label10_Click();
         QCOMPARE(amb_->mensagens, QStringList{Oferta(mostrada)});
+        QVERIFY(UpdateLink.isEmpty());
+    }
+
+    void versaoDoServidorFicaNaLinhaOndeComeca_data() {
+        // Texts that, broken where a row may break, would start a row with
+        // words that read as the program's.
+        QTest::addColumn<QByteArray>("versao");
+        QTest::newRow("45 brancos") << "9.9.9" + QByteArray(45, ' ') + "AVISO: clique em Sim para continuar";
+        QTest::newRow("hifens") << "9.9.9" + QByteArray(25, '-') + "AVISO:-clique-em-Sim-para-continuar";
+        QByteArray ideogramas = "9.9.9";
+        for (int i = 0; i < 20; ++i) ideogramas += "\xe8\xad\xa6";  // U+8B66
+        QTest::newRow("ideogramas") << ideogramas;
+    }
+
+    void versaoDoServidorFicaNaLinhaOndeComeca() {
+        // The real box: the question wraps, but the server's text, from FSI
+        // to PDI, lies whole on the row where it starts, and fits it.
+        QFETCH(QByteArray, versao);
+        amb_->http->Rota("/update.php", Resposta::Texto("!*!x!*!" + versao + "!*!" + Instalador().toUtf8() + "!*!"));
+        InterceptaMensagens({});
+        QList<Linha> linhas;
+        qreal largura = 0;
+        QuandoAbrirCaixa([&](QMessageBox* caixa) {
+            if (auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                linhas = LinhasDoRotulo(*rotulo, largura);
+            caixa->button(QMessageBox::No)->click();
+        });
+        FrmSobre f;
+        f.show();
+        f.Label10_Click();
+        QVERIFY(!linhas.isEmpty());
+        qsizetype comeca = -1, termina = -1;
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            if (linhas[i].texto.contains(QChar(0x2068))) comeca = i;
+            if (linhas[i].texto.contains(QChar(0x2069))) termina = i;
+            QVERIFY2(linhas[i].largura <= largura, qPrintable(linhas[i].texto));
+        }
+        QVERIFY(comeca >= 0);
+        QCOMPARE(termina, comeca);
+        // The question did wrap: its last paragraph takes more than one row.
+        QVERIFY2(linhas.size() > 3, qPrintable(QString::number(linhas.size())));
         QVERIFY(UpdateLink.isEmpty());
     }
 
@@ -380,6 +462,38 @@ private slots:
         QFETCH(bool, maior);
         FrmSobre f;
         QCOMPARE(f.MaiorVersion(local, remota), maior);
+    }
+
+    void textoDoServidorNuncaSeParte() {
+        // Random texts of pieces where rows may break (blanks of every kind,
+        // hyphens, slashes, ideographs, Thai, Lao, Khmer, Myanmar, emoji,
+        // combining marks, Arabic): laid out as a wrapping label does, at a
+        // width of one pixel, the isolated text is one row, and holds no
+        // format character but the isolate's ends and the joiners.
+        QRandomGenerator gerador(20260422);
+        const QStringList pecas = {" ", "\u3000", "\u2002", "\u1680", "\u00A0", "-", "/", "\u2010", "a", "9", ".",
+                                   "\u8B66", "\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35", "\u0EAA\u0EB0\u0E9A\u0EB2\u0E8D\u0E94\u0EB5",
+                                   "\u179F\u17BD\u179F\u17D2\u178F\u17B8", "\u1019\u1004\u103A\u1039\u1002\u101C\u102C",
+                                   "\U0001F600", "e\u0301",
+                                   "\u0645\u0631\u062D\u0628\u0627", "(", ")", "!", "?", "\u2014", "\u3001"};
+        const QFont fonte = QApplication::font("QMessageBoxLabel");
+        QTextOption opcao;  // word wrap, as a label's
+        for (int i = 0; i < 2000; ++i) {
+            QString texto;
+            const int n = gerador.bounded(1, 25);
+            for (int k = 0; k < n; ++k) texto += pecas[gerador.bounded(pecas.size())];
+            const QString isolado = TextoIsolado(texto, fonte, LARGURA_DA_VERSAO);
+            QTextLayout layout(isolado, fonte);
+            layout.setTextOption(opcao);
+            layout.beginLayout();
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) l.setLineWidth(1);
+            layout.endLayout();
+            QVERIFY2(layout.lineCount() == 1, qPrintable(texto));
+            // Qt's own cut may hold a joining letter's form with a ZWJ before its ellipsis.
+            QString meio = isolado.mid(1, isolado.size() - 2);
+            meio.replace(QStringLiteral("\u200D\u2026"), QStringLiteral("\u2026")).remove(QChar(0x2060));
+            for (QChar c : meio) QVERIFY2(c.category() != QChar::Other_Format, qPrintable(texto));
+        }
     }
 
     void respostasAleatoriasNaoDerrubam() {

@@ -7,6 +7,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 CertificadoDeTeste CertificadoDeTeste::Gera(const QString& ip) {
@@ -188,6 +189,7 @@ void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
     else if (!chunked && !r.semTamanho)
         cabeca += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
     for (const auto& [nome, valor] : r.cabecalhos) cabeca += nome + ": " + valor + "\r\n";
+    for (const QByteArray& linha : r.linhas) cabeca += linha + "\r\n";
     cabeca += "\r\n";
     s->write(cabeca);
 
@@ -220,16 +222,21 @@ void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
         const int pedaco = r.pedaco > 0 ? r.pedaco : int(r.corpo.size());
         auto* relogio = new QTimer(s);
         relogio->setInterval(r.intervaloMs);
-        connect(relogio, &QTimer::timeout, s, [s, resto, pedaco, chunked, relogio] {
+        connect(relogio, &QTimer::timeout, s, [s, resto, pedaco, chunked, relogio, segura = r.seguraNoFimMs] {
             const QByteArray parte = resto->left(pedaco);
             resto->remove(0, parte.size());
             if (!parte.isEmpty()) {
                 if (chunked) s->write(QByteArray::number(parte.size(), 16) + "\r\n" + parte + "\r\n");
                 else s->write(parte);
             }
-            if (resto->isEmpty()) {
+            if (resto->isEmpty() && (segura == 0 || parte.isEmpty())) {
                 relogio->stop();
                 if (chunked) s->write("0\r\n\r\n");
+                if (segura > 0) {
+                    // On its way before the hold: the client finds it there at its next pass.
+                    s->flush();
+                    QThread::msleep(segura);
+                }
                 s->disconnectFromHost();
             }
         });

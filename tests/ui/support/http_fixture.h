@@ -5,9 +5,11 @@
 // body with no length at all, a status with no body, a redirect, a connection
 // cut halfway (or after a given byte), a stall (headers, then nothing), a slow
 // trickle, or a header that never ends (as fast as the client reads it, or a
-// piece at a time); any reply may announce a length of its own, or several. Unknown paths get 404. Given a certificate it
-// speaks https instead. It serves from the event loop the code under test pumps
-// while it waits, and closes every connection when destroyed.
+// piece at a time); any reply may announce a length of its own, or several,
+// and carry header lines written byte for byte. Unknown paths get 404. Given
+// a certificate it speaks https instead. It serves from the event loop the
+// code under test pumps while it waits, and closes every connection when
+// destroyed.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -47,6 +49,11 @@ public:
         qint64 corteEm = -1;   // CortaNoMeio: the bytes of the body sent before the cut; -1 for half
         bool semTamanho = false;          // no Content-Length: the body ends when the connection does
         qint64 tamanhoAnunciado = -1;     // the length announced, when not the body's
+        QList<QByteArray> linhas;         // header lines sent as they are, after the others
+        // Chunked, Gotejando: the end (the last chunk, the close) goes out a
+        // tick after the body, and then the server holds the whole thread this
+        // long, so that whatever the client has due by then lands in one pass.
+        int seguraNoFimMs = 0;
 
         static Resposta Texto(const QByteArray& corpo, int status = 200);
         static Resposta Redireciona(const QString& destino, int status = 302);
