@@ -135,6 +135,9 @@ private:
 }  // namespace
 
 void RelataEvento(const QString& linha) {
+    // A widget shown asks for its paint through one posted event, which asks
+    // its window for the paint through another: both are sent now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     for (QWidget* janela : QApplication::topLevelWidgets())
         if (janela->isVisible()) QCoreApplication::sendPostedEvents(janela, QEvent::UpdateRequest);
     SincronizaComOServidor();

@@ -353,7 +353,8 @@ e2e_shot() { e2e_screenshot "$E2E_TMP/$1.png"; echo "$E2E_TMP/$1.png"; }
 # the floating copy follows the mouse, and must not lie over the rack, and
 # nothing may show the pointer's hover.
 e2e_shot_pointer_off() {
-    xdotool mousemove --sync 5 5
+    # (Not --sync: that waits for a move that never comes when it is there already.)
+    xdotool mousemove 5 5
     e2e_ocioso
     e2e_shot "$1"
 }
