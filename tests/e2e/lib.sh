@@ -368,6 +368,32 @@ e2e_diferentes() {   # shot1 shot2 x y w h
         cut -d' ' -f1 || true
 }
 
+# Presses on the human's rack tile at screen point FROM, and once its drag has
+# started (motion before that is not the drag's) moves the pointer through the
+# points given, "x y" each, and lets go.
+e2e_arrasta() {   # from-x from-y point...
+    e2e_marca
+    xdotool mousemove --sync "$1" "$2" mousedown 1
+    e2e_espera_evento '^jogador: arrasta casa '
+    shift 2
+    while [ $# -gt 0 ]; do
+        xdotool mousemove "$1" "$2"
+        shift 2
+    done
+    xdotool mouseup 1
+}
+# Drags the tile of a rack slot to a screen point: straight up out of the
+# rack's band (so the rack is not reordered), across, then down to the point.
+e2e_arrasta_por_cima() {   # slot x y
+    local sx sy cy s caminho=()
+    read -r sx sy < <(e2e_rack "$1")
+    cy=$((sy - 100))
+    for s in 1 2 3 4 5; do caminho+=("$sx" $((sy - 20 * s))); done
+    for s in 1 2 3 4 5 6 7 8 9 10; do caminho+=($((sx + ($2 - sx) * s / 10)) "$cy"); done
+    for s in 1 2 3 4 5; do caminho+=("$2" $((cy + ($3 - cy) * s / 5))); done
+    e2e_arrasta "$sx" "$sy" "${caminho[@]}"
+}
+
 # Clicks the screen point that a command prints as "X Y" (e2e_ponto, e2e_pilha...).
 e2e_clica() {
     local px py
