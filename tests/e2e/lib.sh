@@ -244,9 +244,10 @@ e2e_espera_evento() {   # pattern [seconds]
     E2E_EVENTOS_POS=$pos
 }
 
-# Whether an event line after the mark matches PATTERN, now, without waiting.
-e2e_viu_evento() {   # pattern
-    tail -c +$((E2E_EVENTOS_POS + 1)) "$E2E_EVENTOS" | sed -n "s/^$E2E_PREFIXO//p" | grep -qE -- "$1"
+# Whether an event line after the mark (or after the offset FROM, a mark kept
+# from $E2E_EVENTOS_POS earlier) matches PATTERN, now, without waiting.
+e2e_viu_evento() {   # pattern [from]
+    tail -c +$((${2:-$E2E_EVENTOS_POS} + 1)) "$E2E_EVENTOS" | sed -n "s/^$E2E_PREFIXO//p" | grep -qE -- "$1"
 }
 
 # Waits until the program has taken every input sent so far, finished what it

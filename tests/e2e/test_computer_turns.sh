@@ -65,12 +65,9 @@ e2e_log "waiting for the three computer turns"
 jogadas=$E2E_EVENTOS_POS
 e2e_espera_evento '^vez: jogador$'
 e2e_ocioso
-fim_das_jogadas=$E2E_EVENTOS_POS
-E2E_EVENTOS_POS=$jogadas
 for quem in 1 2 3; do
-    e2e_viu_evento "^levanta: mac$quem " || e2e_fail "computer $quem did not play"
+    e2e_viu_evento "^levanta: mac$quem " "$jogadas" || e2e_fail "computer $quem did not play"
 done
-E2E_EVENTOS_POS=$fim_das_jogadas
 depois=$(e2e_shot depois)
 for quem in 1 2 3; do vazio "$depois" "$quem" 7 || e2e_fail "seat $quem's rack did not lose a tile"; done
 # Three tiles on the table, around the opening tile's box at (5835, 4575).
@@ -110,10 +107,7 @@ e2e_check "$(e2e_diferentes "$BASE" "$fim" "$mx" "$my" 394 25)" = 0 "message lin
 # Computer 3 kept all seven tiles, his first back on its slot.
 read -r x y < <(e2e_ponto 11070 3255 0 0)
 e2e_check "$(e2e_diferentes "$BASE" "$fim" "$x" "$y" 60 240)" = 0 "seat 3's rack as it was"
-fim_das_jogadas=$E2E_EVENTOS_POS
-E2E_EVENTOS_POS=$jogadas
-e2e_viu_evento '^levanta: mac3 ' && e2e_fail "computer 3 played instead of passing"
-E2E_EVENTOS_POS=$fim_das_jogadas
+e2e_viu_evento '^levanta: mac3 ' "$jogadas" && e2e_fail "computer 3 played instead of passing"
 rack_vivo || e2e_fail "the human's rack does not take the mouse after the pass"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_log "a computer's pass, then the human's turn with his rack live"
