@@ -90,7 +90,8 @@ void Form1::mensagem(const std::string& msg, int16_t Intervalo) {
 void Form1::ApagaMensagem() { TimerMsg_Timer(); }
 
 void Form1::TimerMsg_Timer() {
-    const bool havia = !Label9->isHidden() || !Label9->Caption().isEmpty();
+    // A line the blink has hidden for a moment is shown all the same.
+    const bool havia = !Label9->isHidden() || TimerPisca.isActive();
     Label9->hide();
     Label10->hide();
     Label9->SetCaption(QString());
