@@ -8,6 +8,7 @@
 #include "game/aleatorio.h"
 #include "game/jogo.h"
 #include "platform/clock.h"
+#include "platform/eventos.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/program_exit.h"
@@ -28,6 +29,7 @@ int RodaQuorvane(int argc, char** argv) {
     PreparaFiguras({QStringLiteral("splash")});
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     InstalaSinaisDeEncerramento();
+    InstalaRelatoDeEventos();
     CarregaFontes();
 
     RelogioReal relogio;

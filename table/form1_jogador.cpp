@@ -7,6 +7,7 @@
 #include "controls/twips.h"
 #include "game/pedras.h"
 #include "game/vez_jogador.h"
+#include "platform/eventos.h"
 #include "resources/arte.h"
 #include "table/bombeia.h"
 #include "table/figuras_pedra.h"
@@ -74,6 +75,7 @@ void Form1::ExibeJog(int16_t idx) {
     imgjog1[idx]->show();
     ImgJog2[idx]->show();
     PicJog[idx]->show();
+    Relata([&] { return QStringLiteral("jogador: casa %1 %2").arg(idx).arg(QString::fromStdString(t)); });
 }
 
 void Form1::HabilitaPicJog(int16_t idx, bool h) {
@@ -159,6 +161,8 @@ void Form1::PicMover_MouseDown(int Button, int, float X, float Y) {
         ImgMover2->Move(kArrasteBaixo[j_.Pedrax].left, kArrasteBaixo[j_.Pedrax].top);
     }
     iniciandoArraste_ = false;
+    // From here on the copy follows the mouse.
+    Relata([qual] { return QStringLiteral("jogador: arrasta casa %1").arg(qual); });
     if (soltouAoIniciar_) {
         soltouAoIniciar_ = false;
         PicMover_MouseUp(BotaoArraste, 0, 0, 0);

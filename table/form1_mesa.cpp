@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "platform/eventos.h"
 #include "resources/arte.h"
 #include "table/figuras_pedra.h"
 #include "table/form1.h"
@@ -69,6 +70,7 @@ void Form1::MetadesMesa(int16_t idx, const std::string& pedra) {
 
 void Form1::MostraCaixaMesa(int16_t idx) {
     if (auto it = PicMatrisH.find(idx); it != PicMatrisH.end()) it->second->show();
+    Relata([idx] { return QStringLiteral("mesa: caixa %1").arg(idx); });
 }
 
 void Form1::LevantaMac(int16_t quem, int16_t qual) {
@@ -79,6 +81,7 @@ void Form1::LevantaMac(int16_t quem, int16_t qual) {
     PicMove->SetLeft(img->Left());
     PicMove->show();
     img->hide();
+    Relata([&] { return QStringLiteral("levanta: mac%1 casa %2").arg(quem).arg(qual); });
 }
 
 void Form1::PoeMove(float left, float top) { PicMove->Move(left, top); }

@@ -1,6 +1,7 @@
 // The face-down pile of each deal, the picked tiles' flights and the picking
 // prompt; clearing the table of a hand's tiles.
 #include "game/escolha.h"
+#include "platform/eventos.h"
 #include "resources/arte.h"
 #include "table/figuras_pedra.h"
 #include "table/form1.h"
@@ -33,12 +34,15 @@ void Form1::MostraMontao(int16_t k) {
     if (auto it = ImgMontao.find(k); it != ImgMontao.end() && k > 0) it->second->show();
 }
 
+// The end of a picked tile's flight.
 void Form1::EscondeMontao(int16_t k) {
     if (auto it = ImgMontao.find(k); it != ImgMontao.end() && k > 0) it->second->hide();
+    Relata([k] { return QStringLiteral("montao: %1 pousou").arg(k); });
 }
 
 void Form1::HabilitaMontao(bool h) {
     for (int k = 1; k <= 28; ++k) HabilitaPedraMontao(static_cast<int16_t>(k), h);
+    Relata([h] { return h ? QStringLiteral("montao: habilitado") : QStringLiteral("montao: desabilitado"); });
 }
 
 void Form1::HabilitaPedraMontao(int16_t k, bool h) {

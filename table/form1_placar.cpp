@@ -1,5 +1,6 @@
 // The computer players' racks, the scoreboard, the message line with its
 // time-out and blink, and the end-of-hand reveal of the computers' tiles.
+#include "platform/eventos.h"
 #include "resources/arte.h"
 #include "table/bombeia.h"
 #include "table/figuras_pedra.h"
@@ -37,6 +38,7 @@ void Form1::MostraMacCostas(int16_t quem, int16_t i) {
     CaixaFigura* img = RackMac(quem)[i];
     img->SetPicture(CostasMac(quem));
     img->show();
+    Relata([&] { return QStringLiteral("mac%1: casa %2").arg(quem).arg(i); });
 }
 
 void Form1::EscondeMac(int16_t quem, int16_t i) {
@@ -66,6 +68,7 @@ void Form1::HabilitaJog(bool h) {
     // A disabled rack keeps its pictures as they are: the boxes never grey.
     for (int i = 1; i <= 7; ++i) PicJog[i]->setEnabled(h);
     Label2->setEnabled(h);
+    Relata([h] { return h ? QStringLiteral("vez: jogador") : QStringLiteral("vez: computador"); });
 }
 
 void Form1::HabilitaNovoJogo(bool h) { Label2->setEnabled(h); }
@@ -80,17 +83,21 @@ void Form1::mensagem(const std::string& msg, int16_t Intervalo) {
         TimerMsg.setInterval(Intervalo);
         TimerMsg.start();   // a time-out already running starts over
     }
+    Relata([&] { return QStringLiteral("mensagem: ") + texto; });
 }
 
 // A new hand clears the line as a time-out's tick does.
 void Form1::ApagaMensagem() { TimerMsg_Timer(); }
 
 void Form1::TimerMsg_Timer() {
+    // A line the blink has hidden for a moment is shown all the same.
+    const bool havia = !Label9->isHidden() || TimerPisca.isActive();
     Label9->hide();
     Label10->hide();
     Label9->SetCaption(QString());
     Label10->SetCaption(QString());
     TimerMsg.stop();
+    if (havia) Relata([] { return QStringLiteral("mensagem apagada"); });
 }
 
 void Form1::PiscaMensagem() {

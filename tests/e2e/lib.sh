@@ -8,6 +8,14 @@
 #   e2e_screenshot "$E2E_TMP/shot.png"
 #   e2e_check "$(e2e_screen_size)" = 1024x768 "screen size"
 #
+# A test waits for what the program does, never for a fixed time: the program
+# tells each thing a test waits for in its log, once it is on the screen
+# (platform/eventos.h), and e2e_espera_evento waits for that line:
+#   e2e_marca; xdotool ... click 1; e2e_espera_evento '^mensagem: Jogada inválida$'
+# e2e_ocioso waits until the program has taken the input sent so far and
+# finished what it started; e2e_congela holds the program still right after a
+# line, for a screenshot of something that shows only for a moment.
+#
 # Variables: E2E_TMP (a private folder; settings go to $E2E_TMP/config and
 # $E2E_TMP/etc through XDG_CONFIG_HOME and XDG_CONFIG_DIRS), E2E_OUTPUT (the
 # RandR output's name). E2E_KEEP=1 keeps E2E_TMP for a look afterwards.
@@ -17,6 +25,7 @@ set -euo pipefail
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-e2e.XXXXXX")
 E2E_PIDS=()
 E2E_OUTPUT=""
+E2E_LAST_PID=""
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 export XDG_CONFIG_DIRS="$E2E_TMP/etc"
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
@@ -27,6 +36,9 @@ export QT_QPA_PLATFORM=xcb
 export QT_ENABLE_HIGHDPI_SCALING=0
 export QT_FONT_DPI=96
 unset WAYLAND_DISPLAY
+# The program's event lines, in the toolkit's plain format.
+export QT_LOGGING_RULES="quorvane.eventos.debug=true"
+unset QT_MESSAGE_PATTERN
 
 e2e_log() { echo "[e2e] $*" >&2; }
 
@@ -55,6 +67,8 @@ e2e_cleanup() {
     local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         kill "${E2E_PIDS[i]}" 2>/dev/null || true
+        # A program held still by e2e_congela takes the signal once it goes on.
+        kill -CONT "${E2E_PIDS[i]}" 2>/dev/null || true
     done
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         wait "${E2E_PIDS[i]}" 2>/dev/null || true
@@ -178,10 +192,85 @@ e2e_screenshot() {
 e2e_run_bg() {
     local name=$1
     shift
-    "$@" >"$E2E_TMP/$name.log" 2>&1 &
+    E2E_EVENTOS="$E2E_TMP/$name.log"
+    E2E_EVENTOS_POS=0
+    "$@" >"$E2E_EVENTOS" 2>&1 &
     E2E_LAST_PID=$!
     e2e_track "$E2E_LAST_PID"
 }
+
+# ---- what the program does ----
+# The log of the program last started by e2e_run_bg, and the mark: the byte
+# offset after which its lines count.
+E2E_EVENTOS=""
+E2E_EVENTOS_POS=0
+E2E_OCIOSO=0
+E2E_PREFIXO="quorvane.eventos: "
+
+# Only lines written from now on count.
+e2e_marca() { E2E_EVENTOS_POS=$(stat -c %s "$E2E_EVENTOS" 2>/dev/null || echo 0); }
+
+# Waits for the first event line after the mark whose text (after
+# "quorvane.eventos: ") matches PATTERN, an extended regular expression, for at
+# most SECONDS (default 60, only a bound for a failure); the mark moves past
+# it and the text is left in E2E_EVENTO. Fails at once if the program ends
+# without writing it.
+e2e_espera_evento() {   # pattern [seconds]
+    local padrao=$1 seconds=${2:-60} linha leitor fd status
+    local pos=$E2E_EVENTOS_POS deadline=$((SECONDS + ${2:-60}))
+    local LC_ALL=C   # lengths in bytes, as the offset counts them
+    exec {fd}< <(exec tail -c +$((pos + 1)) -F "$E2E_EVENTOS" 2>/dev/null)
+    leitor=$!
+    E2E_EVENTO=""
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        status=0
+        IFS= read -r -t 1 -u "$fd" linha || status=$?
+        if [ "$status" -eq 0 ]; then
+            pos=$((pos + ${#linha} + 1))
+            if [[ $linha == "$E2E_PREFIXO"* && ${linha#"$E2E_PREFIXO"} =~ $padrao ]]; then
+                E2E_EVENTO=${linha#"$E2E_PREFIXO"}
+                break
+            fi
+        elif ! kill -0 "$E2E_LAST_PID" 2>/dev/null; then
+            break
+        fi
+    done
+    kill "$leitor" 2>/dev/null || true
+    exec {fd}<&-
+    if [ -z "$E2E_EVENTO" ]; then
+        e2e_log "the program's last lines: $(tail -n 5 "$E2E_EVENTOS" | tr '\n' '|')"
+        e2e_fail "no event '$padrao' within ${seconds}s$(kill -0 "$E2E_LAST_PID" 2>/dev/null || echo ': the program ended')"
+    fi
+    E2E_EVENTOS_POS=$pos
+}
+
+# Whether an event line after the mark (or after the offset FROM, a mark kept
+# from $E2E_EVENTOS_POS earlier) matches PATTERN, now, without waiting.
+e2e_viu_evento() {   # pattern [from]
+    tail -c +$((${2:-$E2E_EVENTOS_POS} + 1)) "$E2E_EVENTOS" | sed -n "s/^$E2E_PREFIXO//p" | grep -qE -- "$1"
+}
+
+# Waits until the program has taken every input sent so far, finished what it
+# started and drawn it, and waits for more (a modal window's wait counts). The
+# mark stays where it was.
+e2e_ocioso() {   # [seconds]
+    local pos=$E2E_EVENTOS_POS
+    e2e_marca
+    E2E_OCIOSO=$((E2E_OCIOSO + 1))
+    xprop -root -f _QUORVANE_OCIOSO 32c -set _QUORVANE_OCIOSO "$E2E_OCIOSO"
+    e2e_espera_evento '^ocioso$' "${1:-60}"
+    E2E_EVENTOS_POS=$pos
+}
+
+# Waits for an event line as e2e_espera_evento does, then holds the program
+# still (SIGSTOP) until e2e_descongela: what the line told stays on the screen
+# for the screenshots, however busy the machine. Input sent meanwhile waits.
+e2e_congela() {   # pattern [seconds]
+    e2e_espera_evento "$@"
+    kill -STOP "$E2E_LAST_PID"
+    e2e_wait_for 10 sh -c "ps -o state= -p $E2E_LAST_PID | grep -q T" || e2e_fail "the program did not stop"
+}
+e2e_descongela() { kill -CONT "$E2E_LAST_PID"; }
 
 # Gives window ID the keyboard focus as a user's click would (the window
 # manager activates it) and waits until X reports it as the focused window.
@@ -261,11 +350,13 @@ e2e_nome_cpu1() { e2e_area 795 255 150 2790; }
 
 # A picture of the whole screen in $E2E_TMP/NAME.png; prints its path.
 e2e_shot() { e2e_screenshot "$E2E_TMP/$1.png"; echo "$E2E_TMP/$1.png"; }
-# The same with the pointer off the table first: the floating copy follows the
-# mouse, and must not lie over the rack.
+# The same with the pointer off the table first, and the program done with it:
+# the floating copy follows the mouse, and must not lie over the rack, and
+# nothing may show the pointer's hover.
 e2e_shot_pointer_off() {
+    # (Not --sync: that waits for a move that never comes when it is there already.)
     xdotool mousemove 5 5
-    sleep 0.5
+    e2e_ocioso
     e2e_shot "$1"
 }
 # The colour of one pixel of a screenshot.
@@ -276,6 +367,32 @@ e2e_diferentes() {   # shot1 shot2 x y w h
     convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_TMP/diferentes2.png"
     compare -metric AE -fuzz 5% "$E2E_TMP/diferentes1.png" "$E2E_TMP/diferentes2.png" null: 2>&1 |
         cut -d' ' -f1 || true
+}
+
+# Presses on the human's rack tile at screen point FROM, and once its drag has
+# started (motion before that is not the drag's) moves the pointer through the
+# points given, "x y" each, and lets go.
+e2e_arrasta() {   # from-x from-y point...
+    e2e_marca
+    xdotool mousemove --sync "$1" "$2" mousedown 1
+    e2e_espera_evento '^jogador: arrasta casa '
+    shift 2
+    while [ $# -gt 0 ]; do
+        xdotool mousemove "$1" "$2"
+        shift 2
+    done
+    xdotool mouseup 1
+}
+# Drags the tile of a rack slot to a screen point: straight up out of the
+# rack's band (so the rack is not reordered), across, then down to the point.
+e2e_arrasta_por_cima() {   # slot x y
+    local sx sy cy s caminho=()
+    read -r sx sy < <(e2e_rack "$1")
+    cy=$((sy - 100))
+    for s in 1 2 3 4 5; do caminho+=("$sx" $((sy - 20 * s))); done
+    for s in 1 2 3 4 5 6 7 8 9 10; do caminho+=($((sx + ($2 - sx) * s / 10)) "$cy"); done
+    for s in 1 2 3 4 5; do caminho+=("$2" $((cy + ($3 - cy) * s / 5))); done
+    e2e_arrasta "$sx" "$sy" "${caminho[@]}"
 }
 
 # Clicks the screen point that a command prints as "X Y" (e2e_ponto, e2e_pilha...).
@@ -321,36 +438,31 @@ e2e_stop_game() {
     wait "$E2E_LAST_PID" 2>/dev/null || true
 }
 
+# Waits until the pile takes the human's clicks (the pile laid, the prompt shown).
+e2e_espera_pilha() { e2e_espera_evento '^montao: habilitado$'; }
+
 # The human picks his seven tiles by clicking the pile positions given, each
-# flight let finish; the pointer then leaves the table.
+# tile's flight let end in his rack; the pointer then leaves the table.
 e2e_escolhe() {   # position...
     local k
     for k in "$@"; do
+        e2e_marca
         e2e_clica e2e_pilha "$k"
-        sleep 0.6
+        e2e_espera_evento "^montao: $k pousou\$"
+        e2e_espera_evento '^jogador: casa [1-7] '
     done
     xdotool mousemove 5 5
 }
 
-# Waits until the turn has come to the human after the computers' turns: each
-# rectangle given (the last slot of a computer rack that has played, say) looks
-# as it does in the shot EMPTY, and the table then stays still over three shots,
-# longer than any pause of a computer's turn. The last shot is left in
-# $E2E_TMP/NAME.png.
+# Waits until the turn has come to the human after the computers' turns and
+# the program has done all it does then, and checks that each rectangle given
+# (the last slot of a computer rack that has played, say) looks as it does in
+# the shot EMPTY. The table is left in $E2E_TMP/NAME.png.
 e2e_espera_vez_do_jogador() {   # name empty-shot rectangle...
-    local nome=$1 vazia=$2 vazias agora anterior="" parado=0 t
+    local nome=$1 vazia=$2
     shift 2
-    vazias=$(e2e_regiao "$vazia" "$@")
-    for ((t = 0; t < 150; t++)); do
-        agora=$(e2e_regiao "$(e2e_shot "$nome")" "$@" "800x600+$X+$Y")
-        if [ "${agora% *}" = "$vazias" ] && [ "$agora" = "$anterior" ]; then
-            parado=$((parado + 1))
-            [ "$parado" -ge 2 ] && return 0
-        else
-            parado=0
-        fi
-        anterior=$agora
-        sleep 0.2
-    done
-    e2e_fail "the turn did not come to the human"
+    e2e_espera_evento '^vez: jogador$'
+    e2e_ocioso
+    e2e_check "$(e2e_regiao "$(e2e_shot "$nome")" "$@")" = "$(e2e_regiao "$vazia" "$@")" \
+        "the computer racks' slots at the human's turn"
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "platform/app_info.h"
+#include "platform/eventos.h"
 #include "platform/fonts.h"
 #include "ui/support/http_fixture.h"
 #include "update/frmsobre.h"
@@ -38,6 +39,7 @@ QImage Palavras(const QString& texto, const QLabel& rotulo) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstalaRelatoDeEventos();
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     CarregaFontes();
     DefineTituloAplicacao(QStringLiteral("Quorvane"));

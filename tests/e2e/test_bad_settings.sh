@@ -77,8 +77,7 @@ CONF
 inicia "$bin"
 xdotool type --delay 30 "<i>Ana</i>"
 e2e_key Return
-sleep 2
-kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended after Jogar"
+e2e_espera_pilha
 antes=$(e2e_shot antes)
 
 read -r px py < <(pilha 1)
@@ -92,13 +91,14 @@ n=$(largura_do_texto "$antes" "$(nome_assento 0)")
 e2e_log "ok: the human's name shows '<i>Ana</i>' ($n px)"
 
 # The game goes on: seven picks fill his rack and the computers pick the rest.
-for k in 2 5 9 13 20 24 27; do
-    read -r px py < <(pilha "$k")
-    xdotool mousemove "$px" "$py" click 1
-    sleep 0.6
-done
-sleep 5
-kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended during the deal"
+escolhe() {   # position
+    e2e_marca
+    e2e_clica pilha "$1"
+    e2e_espera_evento "^montao: $1 pousou\$"
+}
+for k in 2 5 9 13 20 24 27; do escolhe "$k"; done
+e2e_espera_evento '^mac3: casa 7$'
+e2e_ocioso
 depois=$(e2e_shot depois)
 for i in 1 2 3 4 5 6 7; do
     read -r px py < <(e2e_rack "$i")
@@ -148,17 +148,15 @@ else
     inicia "$bin"
 fi
 e2e_key Return
-sleep 2
-kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended after Jogar with read-only settings"
+e2e_espera_pilha
 agora=$(e2e_shot somente_leitura)
 read -r px py < <(pilha 1)
 escuro "$agora" "$px" "$py" || e2e_fail "a style of -1 did not give the coloured tiles"
 n=$(largura_do_texto "$agora" "$(nome_assento 2)")
 [ "$n" -ge 35 ] || e2e_fail "seat 2's name is $n pixels wide, not the whole '<u>y</u>'"
 e2e_log "ok: seat 2 shows '<u>y</u>' from the program store ($n px)"
-read -r px py < <(pilha 3)
-xdotool mousemove "$px" "$py" click 1
-sleep 1
+escolhe 3
+e2e_ocioso
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended at a pick"
 e2e_stop_game
 e2e_check "$(somas)" = "$antes_somas" "read-only files unchanged"

@@ -36,27 +36,32 @@ centrada() {   # window
     e2e_check "$(((2 * x + w - 1024) / 2)),$(((2 * y + h - 768) / 2))" = "0,0" "frame's centre off the screen's (frame $w x $h at $x,$y)"
 }
 
-# The title bar, cut out of the screen, against its reference.
+# The title bar, cut out of the screen, against its reference. The manager
+# draws it, in its own time: it is cut out again until it matches.
 titulo() {   # window name
-    local x y w h t shot corte diferentes
+    local x y w h t corte diferentes tentativa nome=$2
     read -r x y w h t < <(e2e_moldura "$1")
     e2e_ativa "$1"
     xdotool mousemove 5 5   # no button lit up under the pointer
-    sleep 0.5
-    shot=$(e2e_shot "tela_$2")
-    corte="$E2E_TMP/titulo_$2.png"
-    convert "$shot" -crop "${w}x${t}+${x}+${y}" +repage -strip "$corte"
+    e2e_ocioso
+    corte="$E2E_TMP/titulo_$nome.png"
+    corta() { convert "$(e2e_shot "tela_$nome")" -crop "${w}x${t}+${x}+${y}" +repage -strip "$corte"; }
     if [ "${E2E_NOVAS_REFERENCIAS:-0}" = 1 ]; then
+        corta
         mkdir -p "$referencias"
         cp "$corte" "$referencias/titulo_$2.png"
         e2e_log "wrote $referencias/titulo_$2.png"
         return
     fi
-    diferentes=$(compare -metric AE "$referencias/titulo_$2.png" "$corte" null: 2>&1) || true
+    for tentativa in $(seq 20); do
+        corta
+        diferentes=$(compare -metric AE "$referencias/titulo_$2.png" "$corte" null: 2>&1) || true
+        [ "$diferentes" = 0 ] && break
+    done
     e2e_check "$diferentes" = 0 "pixels of the $2 title bar unlike its reference"
 }
 
-sleep 2
+e2e_espera_pilha
 antes=$(arquivos)
 
 # ---- the options window: a tool window with no buttons of its own ----
@@ -73,7 +78,7 @@ e2e_wait_closed '^Opções$'
 e2e_check "$(arquivos)" = "$antes" "stored files after the options window's close box"
 
 # ---- the rules window: a dialog with a close box alone ----
-sleep 1
+e2e_ocioso
 e2e_clica e2e_ponto 420 1080 34 6   # "Novo Jogo |"
 novo=$(e2e_wait_window 'Novo jogo' 10)
 read -r nx ny < <(e2e_origem "$novo")

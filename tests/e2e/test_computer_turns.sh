@@ -25,40 +25,34 @@ vazio() {   # shot quem i
 # A new game from the new-game window; the human picks first, by clicks.
 joga() {
     e2e_start_game "$bin" "$1"
-    sleep 2
+    e2e_espera_pilha
     VAZIA=$(e2e_shot "vazia$1")
     e2e_escolhe 3 9 10 16 22 27 28
 }
 
 # Computer 3 picks last: once his seventh tile shows, the pile is gone and play
-# begins. BASE is the table at that moment.
+# begins. BASE is the table at that moment, the program held still for it.
 espera_escolha() {
-    local t
-    for ((t = 0; t < 80; t++)); do
-        sleep 0.2
-        BASE=$(e2e_shot base)
-        vazio "$BASE" 3 7 || return 0
-    done
-    e2e_fail "computer 3 did not pick his seventh tile"
+    e2e_congela '^mac3: casa 7$'
+    BASE=$(e2e_shot base)
+    e2e_descongela
+    vazio "$BASE" 3 7 && e2e_fail "computer 3's seventh tile does not show"
+    return 0
 }
 
 # Right-clicks the human's rack tiles until one shows turned: only a live rack
-# lays the floating copy that takes the click (a double shows no change).
+# lays the floating copy that takes the click and shows the tile turned (a
+# double shows no change).
 rack_vivo() {
     local i x y antes depois
     for i in 1 2 3 4 5 6 7; do
         read -r x y < <(e2e_ponto $((4305 + 495 * (i - 1))) 8010 6 6)
-        xdotool mousemove 5 5
-        sleep 0.4
-        antes=$(e2e_shot "rack$i-antes")
+        antes=$(e2e_shot_pointer_off "rack$i-antes")
         read -r px py < <(e2e_rack "$i")
-        xdotool mousemove --sync "$px" "$py"
-        sleep 0.3
-        xdotool click 3
-        sleep 0.3
-        xdotool mousemove 5 5
-        sleep 0.4
-        depois=$(e2e_shot "rack$i-depois")
+        e2e_marca
+        xdotool mousemove --sync "$px" "$py" click 3
+        e2e_espera_evento "^jogador: casa $i " 10
+        depois=$(e2e_shot_pointer_off "rack$i-depois")
         [ "$(e2e_diferentes "$antes" "$depois" "$x" "$y" 26 50)" -gt 20 ] && return 0
     done
     return 1
@@ -68,15 +62,14 @@ rack_vivo() {
 joga 20261222
 espera_escolha
 e2e_log "waiting for the three computer turns"
-pronto=""
-for ((t = 0; t < 60; t++)); do
-    sleep 0.5
-    agora=$(e2e_shot agora)
-    if vazio "$agora" 1 7 && vazio "$agora" 2 7 && vazio "$agora" 3 7; then pronto=1; break; fi
+jogadas=$E2E_EVENTOS_POS
+e2e_espera_evento '^vez: jogador$'
+e2e_ocioso
+for quem in 1 2 3; do
+    e2e_viu_evento "^levanta: mac$quem " "$jogadas" || e2e_fail "computer $quem did not play"
 done
-[ -n "$pronto" ] || e2e_fail "the three computer racks did not each lose a tile"
-sleep 1.5
 depois=$(e2e_shot depois)
+for quem in 1 2 3; do vazio "$depois" "$quem" 7 || e2e_fail "seat $quem's rack did not lose a tile"; done
 # Three tiles on the table, around the opening tile's box at (5835, 4575).
 read -r x y < <(e2e_ponto 3900 3600)
 laid=$(e2e_diferentes "$BASE" "$depois" "$x" "$y" 260 130)
@@ -94,22 +87,27 @@ e2e_stop_game
 # ---- computer 2 opens, computer 3 passes ----
 joga 20261225
 espera_escolha
-# The message line, "<name> passou!", shows for 900 ms during the hop.
+jogadas=$E2E_EVENTOS_POS
+# The message line, "<name> passou!", shows for 900 ms during the hop: the
+# program is held still while it shows.
 read -r mx my < <(e2e_ponto 3345 5910)
-visto=""
-for ((t = 0; t < 80; t++)); do
-    agora=$(e2e_shot msg)
-    if [ "$(e2e_diferentes "$BASE" "$agora" "$mx" "$my" 394 25)" -gt 30 ]; then visto=1; break; fi
-    sleep 0.1
-done
-[ -n "$visto" ] || e2e_fail "no pass message"
+e2e_congela ' passou!$'
+msg=$(e2e_shot msg)
+e2e_descongela
+[ "$(e2e_diferentes "$BASE" "$msg" "$mx" "$my" 394 25)" -gt 30 ] || e2e_fail "no pass message"
 e2e_log "pass message shown"
-sleep 2.5
+# Its time-out hides it, and the hop ends with the turn at the human, in either order.
+mensagem=$E2E_EVENTOS_POS
+e2e_espera_evento '^mensagem apagada$'
+E2E_EVENTOS_POS=$mensagem
+e2e_espera_evento '^vez: jogador$'
+e2e_ocioso
 fim=$(e2e_shot fim)
 e2e_check "$(e2e_diferentes "$BASE" "$fim" "$mx" "$my" 394 25)" = 0 "message line hidden again"
 # Computer 3 kept all seven tiles, his first back on its slot.
 read -r x y < <(e2e_ponto 11070 3255 0 0)
 e2e_check "$(e2e_diferentes "$BASE" "$fim" "$x" "$y" 60 240)" = 0 "seat 3's rack as it was"
+e2e_viu_evento '^levanta: mac3 ' "$jogadas" && e2e_fail "computer 3 played instead of passing"
 rack_vivo || e2e_fail "the human's rack does not take the mouse after the pass"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_log "a computer's pass, then the human's turn with his rack live"

@@ -13,15 +13,17 @@ e2e_log "table at $X,$Y"
 # The middle of seat 2's (top) slot i.
 topo() { e2e_ponto $((4215 + 510 * ($1 - 1))) 1095 17 30; }
 
-# The pile is laid in under a second.
-sleep 2
+e2e_espera_pilha
 antes=$(e2e_shot antes)
 
-# The right and middle buttons pick nothing.
+# The right and middle buttons pick nothing: once the program has taken them,
+# nothing moved.
 read -r px py < <(e2e_pilha 1)
+e2e_marca
 xdotool mousemove "$px" "$py" click 3 click 2
-sleep 0.6
+e2e_ocioso
 outro=$(e2e_shot outro)
+e2e_viu_evento 'pousou$' && e2e_fail "a tile was picked by another button"
 e2e_check "$(e2e_cor "$outro" "$px" "$py")" = "$(e2e_cor "$antes" "$px" "$py")" "pile position 1 after other buttons"
 read -r px py < <(e2e_rack 1)
 e2e_check "$(e2e_cor "$outro" "$px" "$py")" = "$(e2e_cor "$antes" "$px" "$py")" "rack slot 1 after other buttons"
@@ -51,22 +53,32 @@ e2e_log "seven tiles picked by clicks"
 # ---- a second deal through "Novo Jogo |"; while the computer players pick it
 # does nothing, and the close button ends the program at once ----
 novojogo() { e2e_ponto 420 1080 34 6; }   # the middle of "Novo Jogo |"
+e2e_marca
 e2e_clica novojogo
 e2e_jogar
-sleep 2
-for k in 1 2 3 4 5 6 7; do e2e_clica e2e_pilha "$k"; sleep 0.3; done
-# The computer players' picks take a few seconds; click the label amid them.
+e2e_espera_pilha
+e2e_escolhe 1 2 3 4 5 6 7
+# The computer players' picks take a few seconds: the label is clicked amid
+# them, while the program is held still after one; the picks then go on, which
+# a window opened by the click would have stopped.
+e2e_congela '^mac1: casa 1$'
+clique=$E2E_EVENTOS_POS
 e2e_clica novojogo
-sleep 0.4
+e2e_descongela
+e2e_congela '^mac1: casa [3-7]$'
+e2e_viu_evento '^janela aberta: .*Novo jogo' "$clique" && e2e_fail "the new-game window opened while the computer players pick"
 aberta=$(xdotool search --onlyvisible --name "Novo jogo" 2>/dev/null | head -n 1) || true
 e2e_check "$aberta" = "" "no new-game window while the computer players pick"
+# Still held: the close button's click waits for it to go on, amid the picks.
 durante=$(e2e_shot durante)
 e2e_clica e2e_ponto 11175 390 15 14   # the close cross
 pid=$E2E_LAST_PID
-e2e_wait_for 5 sh -c "! kill -0 $pid 2>/dev/null" || e2e_fail "program still running after the close button"
+e2e_descongela
+e2e_wait_for 10 sh -c "! kill -0 $pid 2>/dev/null" || e2e_fail "program still running after the close button"
 wait "$pid" && status=0 || status=$?
 e2e_check "$status" = 0 "exit status after closing amid the picks"
 # The picks were still under way when it closed: seat 3, the last picker, had no full rack yet.
+e2e_viu_evento '^mac3: casa 7$' && e2e_fail "the picks ended before the program did"
 read -r px py < <(e2e_ponto 11070 $((3255 + 495 * 6)) 29 15)
 e2e_check "$(e2e_cor "$durante" "$px" "$py")" = "$(e2e_cor "$antes" "$px" "$py")" "seat 3's slot 7 still empty when closing"
 e2e_log "new deal from the menu; menu dead and close clean amid the computer picks"

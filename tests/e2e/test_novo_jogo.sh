@@ -27,7 +27,7 @@ antes=$(e2e_shot antes)
 e2e_focus "$novo"
 xdotool type --delay 30 "Ana"
 e2e_key Return
-sleep 2
+e2e_espera_pilha
 depois=$(e2e_shot depois)
 e2e_check "$(regiao "$depois" "$placar")" != "$(regiao "$antes" "$placar")" "scoreboard shown"
 e2e_check "$(e2e_guardado jog)" = "jog=Ana" "stored name"
@@ -39,7 +39,7 @@ e2e_stop_game
 e2e_run_bg quorvane "$bin"
 novo=$(e2e_wait_window "Novo jogo" 30)
 e2e_key --window "$novo" Return
-sleep 1
+e2e_espera_pilha
 e2e_check "$(e2e_guardado jog)" = "jog=Ana" "name remembered"
 e2e_stop_game
 

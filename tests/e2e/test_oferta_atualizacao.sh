@@ -15,7 +15,7 @@ export TEMP="$E2E_TMP"
 e2e_run_bg oferta "$probe" "$E2E_TMP"
 e2e_wait_for 20 test -s "$E2E_TMP/caixa.txt" || e2e_fail "no offer shown: $(cat "$E2E_TMP/oferta.log")"
 e2e_wait_window '^Quorvane$' 10 >/dev/null
-sleep 0.5  # drawn
+e2e_espera_evento '^caixa: '   # drawn
 
 esperado=$(printf 'Você está utilizando a versão 3.3.1\n\nDeseja atualizar para a versão \u2068%s\u2069 agora?' \
     "$(printf '3.4.0\ufffd\ufffdAVISO:\u00a0clique\u00a0em\u00a0Sim\u00a0para\u00a0continuar\ufffd')")

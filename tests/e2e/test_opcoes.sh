@@ -10,7 +10,7 @@ bin=${1:?quorvane binary}
 e2e_start_game "$bin" 20261214
 pedra_pilha() { e2e_area 405 750 $((3690 + 60 + 700 * (($1 - 1) % 7))) $((2535 + 60 + 1000 * (($1 - 1) / 7))); }
 
-sleep 2
+e2e_espera_pilha
 e2e_escolhe 3 9 10
 antes=$(e2e_shot_pointer_off antes)
 e2e_check "$(e2e_tons "$antes" "$(pedra_pilha 1)")" = marfim "pile tile before"
@@ -22,7 +22,6 @@ opc=$(e2e_wait_window '^Opções$' 10)
 read -r ox oy < <(e2e_origem "$opc")
 e2e_log "options window at $ox,$oy"
 xdotool mousemove $((ox + 27)) $((oy + 52)) click 1                # "Coloridas"
-sleep 0.2
 for i in $(seq 12); do xdotool mousemove $((ox + 266)) $((oy + 255)) click 1; done   # the bar's right arrow
 xdotool mousemove $((ox + 16)) $((oy + 309)) click 1               # "Tocar som" off
 xdotool mousemove $((ox + 118)) $((oy + 150)) click 1              # CPU 1's name
@@ -47,7 +46,7 @@ e2e_check "$(e2e_guardado cpu1)" = "cpu1=Rui" "stored name"
 
 # The picking goes on in the new style; the computers then pick theirs.
 e2e_escolhe 16 22 27 28
-sleep 3
+e2e_espera_evento '^mac2: casa 7$'
 fim=$(e2e_shot_pointer_off fim)
 for i in 4 5 6 7; do
     e2e_check "$(e2e_tons "$fim" "$(e2e_pedra_jog "$i")")" = preto "rack slot $i picked after"
@@ -77,7 +76,7 @@ e2e_stop_game
 
 # ---- the next start remembers it all ----
 e2e_start_game "$bin" 20261214
-sleep 2
+e2e_espera_pilha
 outra=$(e2e_shot_pointer_off outra)
 e2e_check "$(e2e_tons "$outra" "$(pedra_pilha 1)")" = preto "pile tile at the next start"
 e2e_check "$(e2e_regiao "$outra" "$(e2e_nome_cpu1)")" = "$(e2e_regiao "$depois" "$(e2e_nome_cpu1)")" "seat 1's name at the next start"

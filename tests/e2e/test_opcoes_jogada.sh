@@ -76,25 +76,29 @@ vistas() {
 # human's seven picks, after which the computers pick and play.
 comeca() {
     e2e_start_game "$bin" 20261228
-    xdotool mousemove 5 5
-    VAZIA=$E2E_TMP/vazia$1.png
-    # The last pile tile shows; the pile takes clicks a moment later.
-    e2e_wait_for 10 posta "vazia$1" || e2e_fail "the pile was not laid"
-    sleep 0.3
+    e2e_espera_pilha
+    VAZIA=$(e2e_shot_pointer_off "vazia$1")
+    e2e_check "$(e2e_tons "$VAZIA" "$(e2e_area 405 750 7950 5595)")" != feltro "the pile's last tile"
     mapfile -t ULTIMAS < <(ultimas)
 }
-posta() { [ "$(e2e_tons "$(e2e_shot "$1")" "$(e2e_area 405 750 7950 5595)")" != feltro ]; }
 
-# The sound files the program opens, as it opens them.
-inotifywait -m -q -e open --format '%w' "$pasta"/*.wav >"$E2E_TMP/sons.log" &
-e2e_track $!
+# The sound files the program opens, as it opens them, into $E2E_TMP/NAME from
+# now on (the sound's files load on threads of their own, so a start's last
+# opens may come after its last sound was asked for: each start has its list).
+vigia_sons() {   # name
+    inotifywait -m -e open --format '%w' "$pasta"/*.wav >"$E2E_TMP/$1" 2>"$E2E_TMP/$1.err" &
+    e2e_track $!
+    VIGIA=$!
+    e2e_wait_for 10 grep -q 'Watches established' "$E2E_TMP/$1.err" || e2e_fail "inotifywait did not start"
+}
+vigia_sons sons1.log
 
 # ---- first start: the options at the human's turn ----
 comeca 1
 e2e_escolhe 3 9 10 16 22 27 28
 e2e_espera_vez_do_jogador antes "$VAZIA" "${ULTIMAS[@]}"
 antes=$E2E_TMP/antes.png
-e2e_wait_for 5 test -s "$E2E_TMP/sons.log" || e2e_fail "no sound file opened with the sound on"
+e2e_wait_for 5 test -s "$E2E_TMP/sons1.log" || e2e_fail "no sound file opened with the sound on"
 
 opcoes
 opcao 27 52        # "Coloridas"
@@ -132,7 +136,8 @@ kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_stop_game
 
 # ---- the next start, the same deal: all remembered; then the options during a flight ----
-sons=$(wc -l <"$E2E_TMP/sons.log")
+kill "$VIGIA"
+vigia_sons sons2.log
 comeca 2
 e2e_check "$(e2e_tons "$VAZIA" "$(e2e_area 405 750 3750 2595)")" = preto "pile tile at the next start"
 e2e_check "$(e2e_regiao "$VAZIA" "$(e2e_nome_cpu1)")" = "$(e2e_regiao "$depois" "$(e2e_nome_cpu1)")" "computer 1's name at the next start"
@@ -144,40 +149,31 @@ e2e_check "$(e2e_guardado PedraX) $(e2e_guardado Veloc) $(e2e_guardado TocarSom)
     "PedraX=1 Veloc=25 TocarSom=False cpu1=Rui" "stored options, the slowest speed"
 
 e2e_escolhe 3 9 10 16 22 27 28
-# Computer 3 picks last. Once he holds seven, the next change to his rack is
-# the lift of the tile he plays, which then flies for more than half a second.
-vazia=$(e2e_regiao "$VAZIA" "$(e2e_pedra_mac 3 7)")
-cheia() { [ "$(e2e_regiao "$(e2e_shot cheia)" "$(e2e_pedra_mac 3 7)")" != "$vazia" ]; }
-e2e_wait_for 20 cheia || e2e_fail "computer 3 did not pick his seventh tile"
-sleep 0.3
-rack3() { import -window root -crop "$(rack 3)" -depth 8 rgb:- | md5sum; }
-parado=$(rack3)
-prazo=$((SECONDS + 20))
-while [ "$(rack3)" = "$parado" ]; do   # as quick as the screen can be read
-    [ "$SECONDS" -lt "$prazo" ] || e2e_fail "computer 3 did not lift a tile"
-done
-opcoes
-xdotool windowmove "$OPC" 0 0   # off the middle of the table
-sleep 0.3
+# Computer 3 picks last, and plays third: his tile lifts from his rack, and
+# "Opções |" is clicked while the program is held still there, so that the
+# click is taken at the start of the tile's flight.
+e2e_espera_evento '^mac3: casa 7$'
+e2e_congela '^levanta: mac3 '
+e2e_clica e2e_ponto 1455 1080 28 6
+e2e_descongela
+OPC=$(e2e_wait_window '^Opções$' 10)
+xdotool windowmove --sync "$OPC" 0 0   # off the middle of the table
 read -r OX OY < <(e2e_origem "$OPC")
 voo=$(e2e_shot_pointer_off voo)
 # Computer 3's tile has not reached the table; the two laid before it, drawn
 # coloured as they were laid, look exactly as the first start's re-skin drew them.
 e2e_check "$(e2e_tons "$voo" "${pedras[0]}")" = feltro "the place of the tile in flight"
 e2e_check "$(e2e_regiao "$voo" "${pedras[@]:1}")" = "$(e2e_regiao "$depois" "${pedras[@]:1}")" "the tiles laid coloured"
+e2e_viu_evento '^mesa: ' && e2e_fail "a tile reached the table while the options window was open"
 opcao 25 30   # "Marfim"
 ok
-# The flight and the chain go on in ivory, until the table and the racks look
-# exactly as the first start drew them.
+# The flight and the chain go on in ivory, until the turn is the human's and
+# the table and the racks look exactly as the first start drew them.
+e2e_espera_evento '^vez: jogador$'
 lugares=("$(meio)" "$(rack 0)" "$(rack 1)" "$(rack 2)" "$(rack 3)")
-esperado=$(e2e_regiao "$antes" "${lugares[@]}")
-for ((t = 0; t < 50; t++)); do
-    agora=$(e2e_regiao "$(e2e_shot fim)" "${lugares[@]}")
-    [ "$agora" = "$esperado" ] && break
-    sleep 0.2
-done
-e2e_check "$agora" = "$esperado" "the table and the racks after the flight, as first drawn in ivory"
+e2e_check "$(e2e_regiao "$(e2e_shot_pointer_off fim)" "${lugares[@]}")" = "$(e2e_regiao "$antes" "${lugares[@]}")" \
+    "the table and the racks after the flight, as first drawn in ivory"
 e2e_check "$(e2e_guardado PedraX)" = "PedraX=0" "stored style after the flight"
-e2e_check "$(wc -l <"$E2E_TMP/sons.log")" = "$sons" "sound files opened with the sound off"
+e2e_check "$(wc -l <"$E2E_TMP/sons2.log")" = 0 "sound files opened with the sound off"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_log "options in the middle of a hand and during a flight: redrawn in place, and remembered"

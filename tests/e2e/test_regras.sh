@@ -10,7 +10,7 @@ bin=${1:?quorvane binary}
 
 e2e_start_game "$bin" 20261214
 arquivos() { find "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS" -type f -exec md5sum {} + | sort | md5sum | cut -c1-8; }
-pilha() { e2e_screenshot "$E2E_TMP/pilha.png"; convert "$E2E_TMP/pilha.png" -crop 500x300+$((X + 240))+$((Y + 165)) +repage -depth 8 rgb:- | md5sum | cut -c1-8; }
+pilha() { e2e_ocioso; e2e_screenshot "$E2E_TMP/pilha.png"; convert "$E2E_TMP/pilha.png" -crop 500x300+$((X + 240))+$((Y + 165)) +repage -depth 8 rgb:- | md5sum | cut -c1-8; }
 
 # Opens the rules window from the menu and the new-game window; leaves the
 # rules window's corner in RX, RY.
@@ -23,7 +23,7 @@ abre_regras() {
     read -r RX RY < <(e2e_origem "$REGRAS")
 }
 
-sleep 2
+e2e_espera_pilha
 inicio=$(pilha)
 e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=1" "rules stored at the start"
 

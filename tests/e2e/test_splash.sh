@@ -21,8 +21,10 @@ tipo=$(xprop -id "$splash" _NET_WM_WINDOW_TYPE)
 case $tipo in *SPLASH*) e2e_log "ok: a splash window (no task-bar entry)" ;; *) e2e_fail "window type: $tipo" ;; esac
 
 # Drawn, not left blank: the green bar across its top carries the picture.
-e2e_wait_for 5 sh -c "import -window root -crop 1x1+512+324 -depth 8 txt:- | grep -q '#[0-4][0-9A-F][6-9A-F][0-9A-F][0-6][0-9A-F]'" ||
-    e2e_fail "splash not drawn: $(import -window root -crop 1x1+512+324 -depth 8 txt:- | tail -n 1)"
+e2e_espera_evento '^janela aberta: Quorvane - Abertura$'
+import -window root -crop 1x1+512+324 -depth 8 txt:- >"$E2E_TMP/pixel.txt"
+grep -q '#[0-4][0-9A-F][6-9A-F][0-9A-F][0-6][0-9A-F]' "$E2E_TMP/pixel.txt" ||
+    e2e_fail "splash not drawn: $(tail -n 1 "$E2E_TMP/pixel.txt")"
 e2e_log "ok: the splash is drawn"
 
 e2e_wait_closed '^Quorvane - Abertura$' 20

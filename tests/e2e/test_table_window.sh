@@ -19,6 +19,7 @@ e2e_check "$(geometry "$table")" = "112,84 size 800x600 " "table centred, 800 x 
 # Pixel colours of the screen at x,y, as rrggbb.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'; }
 light() { local c=$1; [ $((16#${c:0:2})) -gt 150 ] && [ $((16#${c:2:2})) -gt 150 ] && [ $((16#${c:4:2})) -gt 150 ]; }
+e2e_ocioso   # the table drawn, the new-game window waiting for an answer
 e2e_screenshot "$E2E_TMP/start.png"
 light "$(pixel $((112 + 100)) $((84 + 30)))" || e2e_fail "title band not drawn at the top of the table"
 

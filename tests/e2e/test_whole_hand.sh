@@ -36,49 +36,17 @@ no_rack() {   # shot
     done
     echo "$n"
 }
-# The table at rest: the same picture for two seconds (a computer's turn never
-# stands still that long at speed 5).
-espera_calma() {
-    local anterior="" agora iguais=0 t
-    for ((t = 0; t < 200; t++)); do
-        sleep 0.25
-        agora=$(import -window root rgb:- 2>/dev/null | md5sum)
-        if [ "$agora" = "$anterior" ]; then
-            iguais=$((iguais + 1))
-            [ "$iguais" -ge 8 ] && return 0
-        else
-            iguais=0
-        fi
-        anterior=$agora
-    done
-    e2e_fail "the table never came to rest"
-}
 # The hand's message box: a second window with the application's title.
 caixa() { xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | grep -vx "$E2E_TABLE" | head -n 1; }
-# Drags the tile of a rack slot and lets it go with its corner at (left, top)
-# twips: straight up out of the rack's band (so the rack is not reordered),
-# across, then down to the spot. The ivory tile is held 225 twips right and 405
-# down from its corner.
+# Lets the tile of a rack slot go with its corner at (left, top) twips; the
+# ivory tile is held 225 twips right and 405 down from its corner.
 arrasta() {   # slot left top
-    local sx sy tx ty cy s
-    read -r sx sy < <(e2e_rack "$1")
+    local tx ty
     read -r tx ty < <(e2e_ponto $(($2 + 225)) $(($3 + 405)))
-    xdotool mousemove 5 5
-    sleep 0.2
-    xdotool mousemove --sync "$sx" "$sy"
-    sleep 0.3
-    xdotool mousedown 1
-    sleep 0.2
-    cy=$((sy - 100))
-    for s in 1 2 3 4 5; do xdotool mousemove --sync "$sx" $((sy - 20 * s)); sleep 0.03; done
-    for s in 1 2 3 4 5 6 7 8 9 10; do xdotool mousemove --sync $((sx + (tx - sx) * s / 10)) "$cy"; sleep 0.03; done
-    for s in 1 2 3 4 5; do xdotool mousemove --sync "$tx" $((cy + (ty - cy) * s / 5)); sleep 0.03; done
-    sleep 0.2
-    xdotool mouseup 1
-    xdotool mousemove 5 5
+    e2e_arrasta_por_cima "$1" "$tx" "$ty"
 }
 
-sleep 2
+e2e_espera_pilha
 VAZIO=$(e2e_shot vazio)   # the pile laid, the rack empty
 VAZIO_FAIXA=$(faixa "$VAZIO")
 read -r mx my < <(e2e_ponto 3345 5910)   # the message line
@@ -91,15 +59,14 @@ for ((n = 0; n < ${#linhas[@]}; n++)); do
     seguinte=${linhas[n + 1]:-}
     case $acao in
         pick)
-            read -r x y < <(e2e_pilha "$a")
-            xdotool mousemove "$x" "$y" click 1
-            sleep 0.6
-            [ "${seguinte%% *}" = pick ] || espera_calma
+            e2e_escolhe "$a"
+            # After his seventh, the computers pick and play until his turn.
+            [ "${seguinte%% *}" = pick ] || e2e_ocioso
             ;;
         wrong)
             antes=$(e2e_shot "antes$n")
             arrasta "$a" "$b" "$c"
-            espera_calma
+            e2e_ocioso
             depois=$(e2e_shot "depois$n")
             e2e_check "$(no_rack "$depois")" = "$(no_rack "$antes")" "tiles in the rack after a drop below the play area"
             [ "$(e2e_diferentes "$antes" "$depois" "$mx" "$my" 394 38)" -gt 30 ] ||
@@ -110,6 +77,7 @@ for ((n = 0; n < ${#linhas[@]}; n++)); do
             if [ "$acao" = pass ]; then
                 agora=$(e2e_shot "passar$n")
                 [ "$(e2e_diferentes "$VAZIO" "$agora" "$px" "$py" 54 33)" -gt 30 ] || e2e_fail "'Passar a vez' is not shown"
+                e2e_marca
                 xdotool mousemove --sync $((px + 27)) $((py + 12)) click 1
                 xdotool mousemove 5 5
                 esperadas=$a
@@ -118,16 +86,17 @@ for ((n = 0; n < ${#linhas[@]}; n++)); do
                 esperadas=$d
             fi
             if [ "$seguinte" = end ]; then
+                e2e_espera_evento '^caixa: '
+                e2e_log "the hand's box says: $E2E_EVENTO"
                 e2e_wait_for 30 sh -c "xdotool search --onlyvisible --name '^Quorvane\$' | grep -vxq '$E2E_TABLE'" ||
                     e2e_fail "no message box at the hand's end"
-                sleep 1
                 fim=$(e2e_shot fim)
                 e2e_check "$(no_rack "$fim")" = "$esperadas" "tiles in the rack at the hand's end"
                 e2e_log "the hand's message box is open"
                 break
             fi
-            espera_calma
-            [ -z "$(caixa)" ] || e2e_fail "a message box opened in the middle of the hand"
+            e2e_ocioso
+            if [ -n "$(caixa)" ] || e2e_viu_evento '^caixa: '; then e2e_fail "a message box opened in the middle of the hand"; fi
             e2e_check "$(no_rack "$(e2e_shot "vez$n")")" = "$esperadas" "tiles in the rack after '${linhas[n]}'"
             ;;
         *) e2e_fail "unknown step '${linhas[n]}'" ;;
@@ -137,10 +106,13 @@ done
 # A key closes the box; the point shows and the next deal is laid for him.
 janela=$(caixa)
 [ -n "$janela" ] || e2e_fail "the message box went away by itself"
+e2e_marca
 e2e_key --window "$janela" Return
+e2e_espera_evento '^caixa fechada: '
 e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Quorvane\$' | grep -vxq '$E2E_TABLE'" ||
     e2e_fail "the message box did not close"
-espera_calma
+e2e_espera_pilha
+e2e_ocioso
 novo=$(e2e_shot novo)
 read -r x y < <(e2e_ponto 3690 2535)
 e2e_check "$(e2e_diferentes "$VAZIO" "$novo" "$x" "$y" 320 260)" = 0 "the pile laid again, as at the first deal"

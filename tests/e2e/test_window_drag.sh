@@ -16,12 +16,12 @@ position() { xdotool getwindowgeometry "$win" | awk '/Position/ { print $2 }'; }
 e2e_wait_for 5 sh -c "xdotool getwindowgeometry $win | grep -q 'Position: 100,100'" ||
     e2e_fail "window not placed at 100,100: $(position)"
 
-xdotool mousemove 150 150
-sleep 0.3
-xdotool mousedown 1
-for step in 1 2 3 4 5 6 7 8 9 10; do
+# The drag takes the pointer's place when it starts, at the first motion with
+# the button held: the program has it before the pointer goes on.
+xdotool mousemove 150 150 mousedown 1 mousemove 170 160
+e2e_ocioso
+for step in 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove $((150 + step * 20)) $((150 + step * 10))
-    sleep 0.05
 done
 xdotool mouseup 1
 # The move starts at the first motion with the button held (170,160), so the
@@ -32,15 +32,15 @@ e2e_log "ok: dragged to $(position)"
 
 # Once the button is up the window stays put.
 xdotool mousemove 600 500
-sleep 0.3
+e2e_ocioso
 e2e_check "$(position)" = "280,190" "position after the button is released"
 
 # The right button alone does not drag.
 xdotool mousemove 350 250
 xdotool mousedown 3
 xdotool mousemove 500 400
-sleep 0.3
 xdotool mouseup 3
+e2e_ocioso
 e2e_check "$(position)" = "280,190" "position after a right-button drag"
 
 e2e_key --window "$win" m

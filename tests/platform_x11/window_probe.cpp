@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/eventos.h"
 #include "platform/window_drag.h"
 
 class JanelaDeTeste : public QWidget {
@@ -19,6 +20,7 @@ protected:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstalaRelatoDeEventos();
     JanelaDeTeste janela;
     janela.setWindowFlag(Qt::FramelessWindowHint);
     janela.setWindowTitle(QStringLiteral("window_probe"));

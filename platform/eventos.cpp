@@ -1,0 +1,153 @@
+#include "platform/eventos.h"
+
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <X11/Xlib.h>
+#include <xcb/xproto.h>
+
+#include "platform/x11_display.h"
+
+// Debug messages off by default: only QT_LOGGING_RULES turns the lines on.
+Q_LOGGING_CATEGORY(lcEventos, "quorvane.eventos", QtInfoMsg)
+
+namespace {
+
+// Every request made so far has been carried out by the X server (the pictures
+// put into the windows among them). Nothing on another platform.
+void SincronizaComOServidor() {
+    if (Display* x = DisplayX11()) XSync(x, False);
+}
+
+void Escreve(const QString& linha) { qCDebug(lcEventos).noquote() << linha; }
+
+// A message box's text on one line.
+QString NumaLinha(QString texto) {
+    texto.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return texto;
+}
+
+// A window's shows and hides, and a message box's text and answer. A window is
+// told open at its first paint after a show: only then does it show something.
+class RelatoDasJanelas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (!objeto->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(objeto);
+        switch (e->type()) {
+            case QEvent::Show:
+                if (Relatada(w) && !e->spontaneous()) w->setProperty(kAPintar, true);
+                break;
+            case QEvent::Paint: {
+                // The window itself may get no paint when its children cover it.
+                QWidget* janela = w->window();
+                if (!janela->property(kAPintar).toBool()) break;
+                janela->setProperty(kAPintar, QVariant());
+                // After this paint has been put on the window.
+                QTimer::singleShot(0, this, [janela = QPointer<QWidget>(janela)] {
+                    if (janela && janela->isVisible()) RelataEvento(Aberta(*janela));
+                });
+                break;
+            }
+            case QEvent::Hide:
+                if (Relatada(w) && !e->spontaneous()) {
+                    w->setProperty(kAPintar, QVariant());
+                    // What the window covered is painted again when the server says so.
+                    SincronizaComOServidor();
+                    Escreve(Fechada(*w));
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kAPintar = "_quorvane_a_pintar";
+
+    static bool Relatada(const QWidget* w) {
+        return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+    }
+    static QString Aberta(const QWidget& janela) {
+        if (auto* caixa = qobject_cast<const QMessageBox*>(&janela))
+            return QStringLiteral("caixa: ") + NumaLinha(caixa->text());
+        return QStringLiteral("janela aberta: ") + janela.windowTitle();
+    }
+    static QString Fechada(const QWidget& janela) {
+        if (auto* caixa = qobject_cast<const QMessageBox*>(&janela)) {
+            const QAbstractButton* botao = caixa->clickedButton();
+            return QStringLiteral("caixa fechada: ") + (botao ? botao->text() : QString());
+        }
+        return QStringLiteral("janela fechada: ") + janela.windowTitle();
+    }
+};
+
+// "Idle yet?": a test changes the root window's property _QUORVANE_OCIOSO after
+// its input. The X server sends the change after that input, so once it has
+// been read every input before it has been read too. The answer waits until an
+// event loop is about to wait (the game's pumps never are), so that whatever
+// the input started has finished, and then for one more turn of the loop, so
+// that whatever it posted for later has run too. A modal window's loop counts:
+// the program then waits for input.
+class PerguntaOcioso : public QAbstractNativeEventFilter {
+public:
+    explicit PerguntaOcioso(Display* x) : atomo_(XInternAtom(x, "_QUORVANE_OCIOSO", False)) {
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         [this] { VaiEsperar(); });
+    }
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+        if (tipo != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(mensagem);
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == atomo_)
+            pedido_ = true;
+        return false;
+    }
+
+private:
+    void VaiEsperar() {
+        if (pronto_) {
+            pronto_ = false;
+            RelataEvento(QStringLiteral("ocioso"));
+        }
+        if (pedido_) {
+            pedido_ = false;
+            // Posted after everything posted so far, so it runs after it.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { pronto_ = true; }, Qt::QueuedConnection);
+        }
+    }
+
+    Atom atomo_;
+    bool pedido_ = false;   // asked, not yet at a wait
+    bool pronto_ = false;   // a turn of the loop since: answer at the next wait
+};
+
+}  // namespace
+
+void RelataEvento(const QString& linha) {
+    // A widget shown asks for its paint through one posted event, which asks
+    // its window for the paint through another: both are sent now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela->isVisible()) QCoreApplication::sendPostedEvents(janela, QEvent::UpdateRequest);
+    SincronizaComOServidor();
+    Escreve(linha);
+}
+
+void InstalaRelatoDeEventos() {
+    static bool instalado = false;
+    if (instalado || !lcEventos().isDebugEnabled() || !QCoreApplication::instance()) return;
+    instalado = true;
+    QCoreApplication::instance()->installEventFilter(new RelatoDasJanelas(QCoreApplication::instance()));
+    if (Display* x = DisplayX11()) QCoreApplication::instance()->installNativeEventFilter(new PerguntaOcioso(x));
+}
