@@ -1,17 +1,18 @@
 // The game's windows that the player must answer and that a whole game cannot
 // reach in a test (the end-of-game window, the about and update windows) or
 // that this test wants at once (a message box), each opened modally over a
-// stand-in for the table, for tests/e2e/test_minimizar.sh.
+// stand-in for the table, for tests/e2e/test_minimizar.sh, which reads what it
+// does from its event lines (QT_LOGGING_RULES="quorvane.eventos.debug=true").
 //
 //   e2e_janelas_probe caixa|fimdejogo|sobre|up <folder>
 //
 // The stand-in is a borderless 800 x 600 window titled "mesa_probe", as the
-// table is. The probe prints "aberta" when it opens the window and "fechada"
+// table is. The probe tells "aberta" when it opens the window and "fechada"
 // when the window has closed, then keeps the stand-in up until it is ended.
 // "up" downloads an installer from a site of its own on 127.0.0.1: the first
 // half at once, the rest only once the file <folder>/libera exists, so that the
 // test decides when the download ends. Starting the installer and ending the
-// program are stand-ins that print "executa <file>" and "encerra <status>".
+// program are stand-ins that tell "executa <file>" and "encerra <status>".
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 #include "platform/app_info.h"
+#include "platform/eventos.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "shell/frm_fim_de_jogo.h"
@@ -33,10 +34,8 @@
 
 namespace {
 
-void Diz(const QString& linha) {
-    std::printf("%s\n", qPrintable(linha));
-    std::fflush(stdout);
-}
+// Among the program's event lines, which the test reads.
+void Diz(const QString& linha) { RelataEvento(linha); }
 
 // The installer's site: a reply of known length whose second half waits for
 // the test's word.
@@ -83,6 +82,7 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    InstalaRelatoDeEventos();
     CarregaFontes();
     DefineTituloAplicacao(QStringLiteral("Quorvane"));
     const QString qual = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Minimising the windows the game waits on, as a player would under openbox:
 # by the title bar's button where the manager draws one, and by the request a
-# task bar sends (xdotool windowminimize). Each comes
-# straight back, with the table, and still answers; the game then goes on.
-# The windows behind keep their looks: the new-game window's labels and the
-# table are drawn as before the rules or options window opened over them, and
-# neither gains native child windows.
+# task bar sends (xdotool windowminimize). Each comes straight back, with the
+# table, and still answers; the game then goes on. The windows behind keep
+# their looks: the new-game window's labels and the table are drawn as before
+# the rules or options window opened over them, and neither gains native
+# child windows.
 # Args: <quorvane binary> <build dir>
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/minimiza.sh"
@@ -22,58 +22,45 @@ area() {
     read -r x y < <(e2e_origem "$1")
     xwininfo -id "$1" | awk -v x="$x" -v y="$y" '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }'
 }
-# A digest of what the screen shows in a rectangle; a second rectangle, inside
-# the first, is left out (a text box whose caret blinks).
+# A digest of what the screen shows in a rectangle once the program has drawn
+# all it had to; a second rectangle, inside the first, is left out (a text box
+# whose caret blinks).
 retrato() {   # rectangle name [left-out]
     local shot
+    e2e_ocioso
     shot=$(e2e_shot "$2")
     convert "$shot" -crop "$1" +repage ${3:+-fill black -draw "rectangle $3"} -format '%#' info: | cut -c1-8
 }
-# Waits until a rectangle of the screen shows the same picture three times in
-# a row, a moment apart: the window in it has finished drawing. Prints that
-# picture's digest.
-quieta() {   # rectangle name [left-out]
-    local anterior="" agora iguais=0 t
-    for ((t = 0; t < 150; t++)); do
-        agora=$(retrato "$@")
-        if [ "$agora" = "$anterior" ]; then
-            iguais=$((iguais + 1))
-            if [ "$iguais" -ge 2 ]; then echo "$agora"; return 0; fi
-        else
-            iguais=0
-        fi
-        anterior=$agora
-        sleep 0.2
-    done
-    e2e_fail "the screen at $1 never came to rest"
-}
 # The new-game window's name box, inside the window: its caret blinks.
 caixa_do_nome="108,63 428,83"
-# The rules window, opened from the new-game window's "Modificar regras".
-abre_regras() {   # new-game window
-    local nx ny
-    read -r nx ny < <(e2e_origem "$1")
-    xdotool mousemove $((nx + 98)) $((ny + 277)) click 1
-    e2e_wait_window 'Definição das Regras' 10
+# Opens a window with a click at the screen point X Y, waits until it has been
+# drawn, and prints its id.
+abre() {   # x y title-pattern
+    e2e_marca
+    xdotool mousemove "$1" "$2" click 1
+    e2e_espera_evento "^janela aberta: $3"
+    e2e_wait_window "$3" 10
 }
 # The rules window opened over the new-game window, minimised both ways and
 # closed: the new-game window shows the same picture as before, with no child
 # windows added, and still answers.
 regras_sobre_o_novo_jogo() {   # new-game window
-    local novo=$1 regiao antes filhas_antes regras
+    local novo=$1 regiao antes filhas_antes regras nx ny
     regiao=$(area "$novo")
-    antes=$(quieta "$regiao" novo_antes "$caixa_do_nome")
+    antes=$(retrato "$regiao" novo_antes "$caixa_do_nome")
     filhas_antes=$(filhas "$novo")
-    regras=$(abre_regras "$novo")
+    read -r nx ny < <(e2e_origem "$novo")
+    regras=$(abre $((nx + 98)) $((ny + 277)) 'Definição das Regras')   # "Modificar regras"
     e2e_minimiza "$regras" button "$E2E_TABLE" "$novo"
     e2e_minimiza "$regras" message "$E2E_TABLE" "$novo"
+    e2e_marca
     e2e_key --window "$regras" Escape
-    e2e_wait_closed 'Definição das Regras'
+    e2e_espera_evento '^janela fechada: Definição das Regras$'
     e2e_check "$(filhas "$novo")" = "$filhas_antes" "child windows of the new-game window"
-    e2e_check "$(quieta "$regiao" novo_depois "$caixa_do_nome")" = "$antes" "the new-game window's picture after the rules window"
+    e2e_check "$(retrato "$regiao" novo_depois "$caixa_do_nome")" = "$antes" "the new-game window's picture after the rules window"
     # The new-game window itself, borderless, as a task bar would.
     e2e_minimiza "$novo" message "$E2E_TABLE"
-    e2e_check "$(quieta "$regiao" novo_de_volta "$caixa_do_nome")" = "$antes" "the new-game window's picture after it came back"
+    e2e_check "$(retrato "$regiao" novo_de_volta "$caixa_do_nome")" = "$antes" "the new-game window's picture after it came back"
 }
 
 # ---- the new-game window at start-up, and a box of the game ----
@@ -83,101 +70,100 @@ regras_sobre_o_novo_jogo() {   # new-game window
 e2e_start
 export QUORVANE_SEED=90
 e2e_run_bg quorvane "$bin"
+e2e_espera_evento '^janela aberta: Quorvane - Novo jogo$'
 novo=$(e2e_wait_window 'Novo jogo' 30)
 E2E_TABLE=$(e2e_wait_window '^Quorvane$' 20)
 e2e_check "$(filhas "$novo")" = 0 "child windows of the new-game window at start-up"
 regras_sobre_o_novo_jogo "$novo"
 e2e_jogar
+e2e_espera_pilha
 mesa="800x600+$X+$Y"
 pilha=$(e2e_area 4900 3000 3690 2535)
-vazia=$(quieta "$pilha" pilha_vazia)
+vazia=$(retrato "$pilha" pilha_vazia)
 
 e2e_escolhe 1 2 3 4 5 6 7
-e2e_wait_for 60 sh -c "xdotool search --onlyvisible --name '^Quorvane\$' | grep -vxq '$E2E_TABLE'" ||
-    e2e_fail "no box after the picks"
+e2e_espera_evento '^caixa: .* pegou '
 caixa=$(xdotool search --onlyvisible --name '^Quorvane$' | grep -vx "$E2E_TABLE" | head -n 1)
+[ -n "$caixa" ] || e2e_fail "the box is not on the screen"
 e2e_minimiza "$caixa" button "$E2E_TABLE"
 e2e_minimiza "$caixa" message "$E2E_TABLE"
 e2e_key --window "$caixa" Return
-e2e_wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Quorvane\$' | grep -vxq '$E2E_TABLE'" ||
-    e2e_fail "the box did not close"
 # The game goes on: the hand is dealt again, its pile laid as at the first deal.
-e2e_check "$(quieta "$pilha" pilha_de_novo)" = "$vazia" "the pile laid again after the box"
+e2e_espera_evento '^caixa fechada: '
+e2e_espera_pilha
+e2e_check "$(retrato "$pilha" pilha_de_novo)" = "$vazia" "the pile laid again after the box"
 
 # ---- the new-game window from "Novo Jogo |" in the middle of a game ----
-e2e_clica e2e_ponto 420 1080 34 6
-novo=$(e2e_wait_window 'Novo jogo' 10)
+novo=$(abre $(e2e_ponto 420 1080 34 6) 'Quorvane - Novo jogo')
 e2e_check "$(filhas "$novo")" = 0 "child windows of the new-game window from the menu"
 regras_sobre_o_novo_jogo "$novo"
+e2e_marca
 e2e_key --window "$novo" Escape   # "&Cancelar": the game goes on as it was
-e2e_wait_closed 'Novo jogo'
-e2e_check "$(quieta "$pilha" pilha_cancelado)" = "$vazia" "the pile after \"&Cancelar\""
+e2e_espera_evento '^janela fechada: Quorvane - Novo jogo$'
+e2e_check "$(retrato "$pilha" pilha_cancelado)" = "$vazia" "the pile after \"&Cancelar\""
 
 # ---- the table around the options window ----
 xdotool mousemove 5 5
-antes=$(quieta "$mesa" mesa_antes)
+antes=$(retrato "$mesa" mesa_antes)
 filhas_antes=$(filhas "$E2E_TABLE")
-e2e_clica e2e_ponto 1455 1080 28 6   # "Opções |"
-opc=$(e2e_wait_window '^Opções$' 10)
+opc=$(abre $(e2e_ponto 1455 1080 28 6) 'Opções')
 e2e_minimiza "$opc" button "$E2E_TABLE"
 e2e_minimiza "$opc" message "$E2E_TABLE"
+e2e_marca
 e2e_key --window "$opc" Escape
-e2e_wait_closed '^Opções$'
+e2e_espera_evento '^janela fechada: Opções$'
 xdotool mousemove 5 5
 e2e_check "$(filhas "$E2E_TABLE")" = "$filhas_antes" "child windows of the table"
-e2e_check "$(quieta "$mesa" mesa_depois)" = "$antes" "the table's picture after the options window"
+e2e_check "$(retrato "$mesa" mesa_depois)" = "$antes" "the table's picture after the options window"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_stop_game
 
 # ---- the windows a game cannot reach here, over a stand-in for the table ----
 export HOME="$E2E_TMP/home" TEMP="$E2E_TMP/temp"
 mkdir -p "$HOME/Documents" "$TEMP"
-sonda() {   # window: starts the probe with it; leaves the stand-in's window in MESA
+# Starts the probe with a window and waits until the window has been drawn:
+# leaves the stand-in's window in MESA and the window's in JANELA.
+sonda() {   # window event-pattern title-pattern
     e2e_run_bg "sonda_$1" "$probe" "$1" "$E2E_TMP"
-    SONDA=$E2E_LAST_PID
+    e2e_espera_evento "$2"
     MESA=$(e2e_wait_window '^mesa_probe$' 20)
+    JANELA=$(e2e_wait_window "$3" 20)
 }
-disse() {   # window line: waits until the probe has said it
-    e2e_wait_for 30 grep -qx "$2" "$E2E_TMP/sonda_$1.log" || e2e_fail "the probe never said '$2': $(cat "$E2E_TMP/sonda_$1.log")"
-}
-encerra_sonda() { kill "$SONDA" 2>/dev/null || true; wait "$SONDA" 2>/dev/null || true; }
 
-sonda caixa
-caixa=$(e2e_wait_window '^Quorvane$' 20)
-e2e_minimiza "$caixa" button "$MESA"
-e2e_minimiza "$caixa" message "$MESA"
-e2e_key --window "$caixa" Return
-disse caixa fechada
-encerra_sonda
+sonda caixa '^caixa: Tavio bateu' '^Quorvane$'
+e2e_minimiza "$JANELA" button "$MESA"
+e2e_minimiza "$JANELA" message "$MESA"
+e2e_key --window "$JANELA" Return
+e2e_espera_evento '^caixa fechada: OK$'
+e2e_stop_game
 
-sonda fimdejogo
-fim=$(e2e_wait_window 'Fim de jogo' 20)
-e2e_minimiza "$fim" message "$MESA"
-read -r fx fy < <(e2e_origem "$fim")
+sonda fimdejogo '^janela aberta: Quorvane - Fim de jogo$' 'Fim de jogo'
+e2e_minimiza "$JANELA" message "$MESA"
+read -r fx fy < <(e2e_origem "$JANELA")
 xdotool mousemove $((fx + 4530 / 15 + 8)) $((fy + 3390 / 15 + 8)) click 1   # "OK"
-disse fimdejogo fechada
-encerra_sonda
+e2e_espera_evento '^janela fechada: Quorvane - Fim de jogo$'
+e2e_stop_game
 
-sonda sobre
-sobre=$(e2e_wait_window '^ Sobre o ' 20)
-e2e_minimiza "$sobre" button "$MESA"
-e2e_minimiza "$sobre" message "$MESA"
-e2e_key --window "$sobre" Return   # "OK"
-disse sobre fechada
-encerra_sonda
+sonda sobre '^janela aberta:  Sobre o Quorvane$' '^ Sobre o '
+e2e_minimiza "$JANELA" button "$MESA"
+e2e_minimiza "$JANELA" message "$MESA"
+e2e_key --window "$JANELA" Return   # "OK"
+e2e_espera_evento '^janela fechada:  Sobre o Quorvane$'
+e2e_stop_game
 
 # The update window: its download waits for the word to end, while the window
 # is minimised; then its closing box opens on its own.
-sonda up
-up=$(e2e_wait_window 'Olvenda Update' 20)
+sonda up '^janela aberta:  Olvenda Update$' 'Olvenda Update'
+up=$JANELA
 e2e_minimiza "$up" button "$MESA"
 e2e_minimiza "$up" message "$MESA"
 touch "$E2E_TMP/libera"
+e2e_espera_evento '^caixa: O Quorvane será fechado'
 caixa=$(e2e_wait_window '^Quorvane$' 30)
 e2e_minimiza "$caixa" message "$MESA" "$up"
 e2e_key --window "$caixa" Return
-disse up "executa $HOME/Documents/Quorvane"
-disse up "encerra 1"
-disse up fechada
-encerra_sonda
+e2e_espera_evento "^executa $HOME/Documents/Quorvane\$"
+e2e_espera_evento '^encerra 1$'
+e2e_espera_evento '^fechada$'
+e2e_stop_game
 e2e_log "every window the game waits on comes back when minimised, and the windows behind keep their looks"

@@ -5,10 +5,11 @@
 # lets a tile go below the play area (it slides back and the message line tells
 # him where to drop it), lays fitting tiles on the green area (at the end he
 # wants when a tile fits both), passes with "Passar a vez" when it shows, and
-# goes out; the hand's message box opens, a key closes it, his point shows and
-# the next deal is laid for him to pick.
+# goes out; the hand's message box opens, comes straight back when minimised,
+# a key closes it, his point shows and the next deal is laid for him to pick.
 # Args: <quorvane binary> <build dir>
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/minimiza.sh"
 bin=${1:?quorvane binary}
 build=${2:?build dir}
 
@@ -103,9 +104,12 @@ for ((n = 0; n < ${#linhas[@]}; n++)); do
     esac
 done
 
-# A key closes the box; the point shows and the next deal is laid for him.
+# Minimised, the box comes straight back with the table; a key closes it, the
+# point shows and the next deal is laid for him.
 janela=$(caixa)
 [ -n "$janela" ] || e2e_fail "the message box went away by itself"
+e2e_minimiza "$janela" button "$E2E_TABLE"
+e2e_minimiza "$janela" message "$E2E_TABLE"
 e2e_marca
 e2e_key --window "$janela" Return
 e2e_espera_evento '^caixa fechada: '
