@@ -9,6 +9,8 @@ build=$(cd "${1:-$here/../build}" && pwd)
 runs=${2:-5}
 cmake --build "$build" --target bench_animacoes >/dev/null
 source "$here/../tests/e2e/lib.sh"
+# The program as it ships: without the event lines that the tests turn on.
+unset QT_LOGGING_RULES
 e2e_start
 export QT_QPA_PLATFORM=xcb
 "$build/bench_animacoes" "$runs" real 2>/dev/null

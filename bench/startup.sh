@@ -12,6 +12,8 @@ build=$(cd "${1:-$here/../build}" && pwd)
 runs=${2:-15}
 cmake --build "$build" --target bench_quorvane bench_janela_vazia >/dev/null
 source "$here/../tests/e2e/lib.sh"
+# The program as it ships: without the event lines that the tests turn on.
+unset QT_LOGGING_RULES
 e2e_start
 
 # The line "paint|hide <window> <ns> [peak KiB]" of a run's output.

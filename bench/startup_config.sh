@@ -12,6 +12,8 @@ build=$(cd "${1:-$here/../build}" && pwd)
 runs=${2:-9}
 cmake --build "$build" --target bench_quorvane >/dev/null
 source "$here/../tests/e2e/lib.sh"
+# The program as it ships: without the event lines that the tests turn on.
+unset QT_LOGGING_RULES
 e2e_start
 
 comum="$E2E_TMP/comum" brancos="$E2E_TMP/brancos"
