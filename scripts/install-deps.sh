@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev libgl-dev
   libxrandr-dev libx11-dev libfontconfig-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb openbox x11-xserver-utils xdotool xdg-utils xchm fp-utils x11-utils imagemagick openssl inotify-tools time
+  xvfb openbox x11-xserver-utils xdotool xdg-utils xchm fp-utils x11-utils imagemagick openssl inotify-tools time procps
   fonts-liberation2 fonts-dejavu-core fonts-wine
   qt6-qpa-plugins gstreamer1.0-plugins-base
 )
