@@ -112,7 +112,10 @@ int main(int argc, char** argv) {
             FrmSobre sobre(&mesa);
             sobre.exec();
         } else if (qual == QLatin1String("up")) {
-            if (!DefineEnderecoDoFabricante(instalador.Url(QStringLiteral("/")))) QApplication::exit(2);
+            if (!DefineEnderecoDoFabricante(instalador.Url(QStringLiteral("/")))) {
+                QApplication::exit(2);
+                return;
+            }
             UpdateLink = instalador.Url(QStringLiteral("/setup")).toString();
             FrmUp atualizacao(&mesa);
             atualizacao.exec();
