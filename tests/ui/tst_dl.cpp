@@ -584,6 +584,11 @@ private slots:
         QTest::newRow("codigo de quatro digitos") << QByteArray("HTTP/1.1 2000") << QByteArrayList{} << "tamanho" << false << false;
         QTest::newRow("codigo de dois digitos") << QByteArray("HTTP/1.1 20") << QByteArrayList{} << "tamanho" << false << false;
         QTest::newRow("codigo colado ao motivo") << QByteArray("HTTP/1.1 200OK") << QByteArrayList{} << "tamanho" << false << false;
+        // An interim block is held to the same rules as the final one.
+        QTest::newRow("100 com dois blanks, depois 200")
+            << QByteArray("HTTP/1.1  100\r\n\r\nHTTP/1.1 200 OK") << QByteArrayList{} << "tamanho" << false << false;
+        QTest::newRow("103 com linha dobrada, depois 200")
+            << QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n b\r\n\r\nHTTP/1.1 200 OK") << QByteArrayList{} << "tamanho" << false << false;
         // Well-formed lines, read as ever.
         QTest::newRow("minusculas sem espaco") << propria << QByteArrayList{"transfer-encoding:chunked"} << "chunked cru" << true << false;
         QTest::newRow("brancos em volta do valor") << propria << QByteArrayList{"Content-Length: \t LEN \t"} << "sem tamanho" << true << true;
@@ -597,6 +602,8 @@ private slots:
         QTest::newRow("HTTP/2 com motivo vazio") << QByteArray("HTTP/2 200 ") << QByteArrayList{} << "tamanho" << true << true;
         QTest::newRow("100 Continue e depois 200")
             << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK") << QByteArrayList{} << "tamanho" << true << true;
+        QTest::newRow("103 Early Hints e depois 200")
+            << QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\nHTTP/1.1 200 OK") << QByteArrayList{} << "tamanho" << true << true;
         QTest::newRow("302 Found e depois o instalador") << QByteArray("HTTP/1.1 302 Found") << QByteArrayList{} << "redireciona" << true << true;
     }
 
