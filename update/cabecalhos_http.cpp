@@ -40,6 +40,27 @@ bool Token(QByteArrayView texto) {
     return true;
 }
 
+bool Digito(char ch) { return ch >= '0' && ch <= '9'; }
+
+// "HTTP/" and a digit, perhaps "." and another, a blank and three digits, then
+// a blank and the reason (empty, as libcurl writes a reply that came over
+// HTTP/2) or nothing more. libcurl reads looser lines otherwise than their
+// second word says ("HTTP/2101 200" is a 101 to it, "HTTP/x 302" a 200), so
+// any other line has no code here: -1.
+int CodigoDaLinhaDeStatus(QByteArrayView linha) {
+    if (!linha.startsWith("HTTP/")) return -1;
+    qsizetype i = 5;
+    if (i >= linha.size() || !Digito(linha[i++])) return -1;
+    if (i + 1 < linha.size() && linha[i] == '.' && Digito(linha[i + 1])) i += 2;
+    if (i + 4 > linha.size() || linha[i] != ' ') return -1;
+    const QByteArrayView codigo = linha.sliced(i + 1, 3);
+    for (char ch : codigo)
+        if (!Digito(ch)) return -1;
+    i += 4;
+    if (i < linha.size() && linha[i] != ' ') return -1;
+    return (codigo[0] - '0') * 100 + (codigo[1] - '0') * 10 + (codigo[2] - '0');
+}
+
 }  // namespace
 
 bool LeLinhaDeCabecalho(CabecalhosHttp& c, QByteArrayView linha) {
@@ -57,9 +78,11 @@ bool LeLinhaDeCabecalho(CabecalhosHttp& c, QByteArrayView linha) {
     if (!c.aberto) {
         c = CabecalhosHttp{};
         c.aberto = true;
-        if (!texto.startsWith("HTTP/")) c.malformado = true;
-        const QList<QByteArray> partes = texto.toByteArray().split(' ');
-        c.status = partes.size() > 1 ? partes[1].toInt() : 0;
+        c.status = CodigoDaLinhaDeStatus(texto);
+        if (c.status < 0) {
+            c.status = 0;
+            c.malformado = true;
+        }
         return false;
     }
     // The name runs from the line's first byte to its colon, untrimmed: a

@@ -7,12 +7,14 @@
 // line to the colon, so that both always agree on how the body is framed. A
 // line that the two could read differently (folded onto the line before it,
 // with a blank before its colon, or no field at all) makes the reply
-// malformed.
+// malformed, and so does a status line of any shape but "HTTP/1.1 200 OK",
+// "HTTP/2 200" and their like: the version, a blank and three digits, then a
+// blank and the reason, or nothing.
 #include <QByteArray>
 #include <QByteArrayView>
 
 struct CabecalhosHttp {
-    int status = 0;
+    int status = 0;                // 0 when the status line is malformed
     qint64 tamanho = -1;           // Content-Length; -1 when none was sent
     bool tamanhoInvalido = false;  // lengths that disagree, or one that is no number
     bool malformado = false;       // a line that is no status line, field or end of the block

@@ -156,8 +156,13 @@ bool ClienteHttp::Cabecalho(QByteArrayView linha) {
     if (t->bytesDeCabecalho > LIMITE_CABECALHOS) return false;
     if (t->cabecalhosRelatados) return true;
     if (!LeLinhaDeCabecalho(t->cabecalhos, linha)) return true;
+    // libcurl frames the body by the code it read itself: a block whose code
+    // it read otherwise is malformed, and so reported, interim or not.
+    long codigo = 0;
+    if (curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &codigo) != CURLE_OK || codigo != t->cabecalhos.status)
+        t->cabecalhos.malformado = true;
     // An interim reply (100 Continue, 103) is followed by the real one.
-    if (t->cabecalhos.status >= 100 && t->cabecalhos.status <= 199) return true;
+    if (!t->cabecalhos.malformado && codigo >= 100 && codigo <= 199) return true;
     t->cabecalhosRelatados = true;
     return !aoReceberCabecalhos || aoReceberCabecalhos(t->cabecalhos);
 }

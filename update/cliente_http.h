@@ -23,9 +23,11 @@ public:
     explicit ClienteHttp(QObject* pai = nullptr);
     ~ClienteHttp() override;
 
-    // Called from inside the transfer as things arrive: a reply's headers
-    // (never a 1xx's), then each piece of its body. Returning false ends the
-    // transfer there and then. They must not start or cancel a transfer.
+    // Called from inside the transfer as things arrive: a reply's headers,
+    // then each piece of its body. An interim (1xx) block is not reported
+    // unless it is malformed; a block whose status libcurl read otherwise is.
+    // Returning false ends the transfer there and then. They must not start
+    // or cancel a transfer.
     std::function<bool(const CabecalhosHttp&)> aoReceberCabecalhos;
     std::function<bool(const char* dados, qint64 n)> aoReceberDados;
 

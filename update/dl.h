@@ -16,7 +16,8 @@
 // did may have been cut anywhere. A reply that cannot end complete (an error
 // page, a 3xx that leads nowhere, lengths that disagree) is refused as soon as
 // its headers arrive, and so is, redirect or not, one with a header line that
-// libcurl could read otherwise than we do (see update/cabecalhos_http.h).
+// libcurl could read otherwise than we do (see update/cabecalhos_http.h), or
+// a status other than the one libcurl reports.
 #include <QPointer>
 #include <QString>
 #include <QWidget>

@@ -539,40 +539,76 @@ private slots:
     }
 
     void cabecalhosLidosComoOCurlLe_data() {
-        // Header lines added to a reply, and how its body is framed: with the
-        // length the fixture announces ("tamanho"), with none and whole ("sem
-        // tamanho"), with none and cut after ".../setup" ("cortado"), as a
-        // whole chunked body whose framing is announced only by the lines
-        // ("chunked cru"), or as a 302 to /outro ("redireciona").
+        // A reply's status line (the fixture's own when empty), header lines
+        // added to it, and how its body is framed: with the length the
+        // fixture announces ("tamanho"), with none and whole ("sem tamanho"),
+        // with none and cut after ".../setup" ("cortado"), as a whole chunked
+        // body whose framing is announced only by the lines ("chunked cru"),
+        // or cut inside it ("chunked cru cortado"), as a second block and the
+        // text after it, up to the connection's close ("segundo bloco", whole
+        // or "cortado"), or as a 302 to /outro ("redireciona").
+        QTest::addColumn<QByteArray>("status");
         QTest::addColumn<QByteArrayList>("linhas");
         QTest::addColumn<QString>("envio");
         QTest::addColumn<bool>("texto");    // GetConteudo takes it
         QTest::addColumn<bool>("arquivo");  // Download saves it
+        const QByteArray propria;
         // libcurl does not read these lines as Transfer-Encoding and reads to
         // the connection's close, so the cut text must not pass for one that
         // ended at its last chunk.
-        QTest::newRow("blank antes dos dois pontos") << QByteArrayList{"Transfer-Encoding : chunked"} << "cortado" << false << false;
-        QTest::newRow("tab antes dos dois pontos") << QByteArrayList{"Transfer-Encoding\t: chunked"} << "cortado" << false << false;
-        QTest::newRow("dobrada com blank") << QByteArrayList{"X-Algo: a", " Transfer-Encoding: chunked"} << "cortado" << false << false;
-        QTest::newRow("dobrada com tab") << QByteArrayList{"X-Algo: a", "\tTransfer-Encoding: chunked"} << "cortado" << false << false;
-        QTest::newRow("dobrada logo depois do status") << QByteArrayList{" Transfer-Encoding: chunked"} << "cortado" << false << false;
+        QTest::newRow("blank antes dos dois pontos") << propria << QByteArrayList{"Transfer-Encoding : chunked"} << "cortado" << false << false;
+        QTest::newRow("tab antes dos dois pontos") << propria << QByteArrayList{"Transfer-Encoding\t: chunked"} << "cortado" << false << false;
+        QTest::newRow("dobrada com blank") << propria << QByteArrayList{"X-Algo: a", " Transfer-Encoding: chunked"} << "cortado" << false << false;
+        QTest::newRow("dobrada com tab") << propria << QByteArrayList{"X-Algo: a", "\tTransfer-Encoding: chunked"} << "cortado" << false << false;
+        QTest::newRow("dobrada logo depois do status") << propria << QByteArrayList{" Transfer-Encoding: chunked"} << "cortado" << false << false;
         // The same faults anywhere make the whole reply malformed, whatever it frames.
-        QTest::newRow("Content-Length com blank") << QByteArrayList{"Content-Length : LEN"} << "sem tamanho" << false << false;
-        QTest::newRow("outro campo com blank") << QByteArrayList{"X-Qualquer : valor"} << "tamanho" << false << false;
-        QTest::newRow("linha so de brancos") << QByteArrayList{"   "} << "tamanho" << false << false;
-        QTest::newRow("linha sem dois pontos") << QByteArrayList{"Sem dois pontos"} << "tamanho" << false << false;
+        QTest::newRow("Content-Length com blank") << propria << QByteArrayList{"Content-Length : LEN"} << "sem tamanho" << false << false;
+        QTest::newRow("outro campo com blank") << propria << QByteArrayList{"X-Qualquer : valor"} << "tamanho" << false << false;
+        QTest::newRow("linha so de brancos") << propria << QByteArrayList{"   "} << "tamanho" << false << false;
+        QTest::newRow("linha sem dois pontos") << propria << QByteArrayList{"Sem dois pontos"} << "tamanho" << false << false;
         // libcurl takes a line that begins with CR as the end of the block.
-        QTest::newRow("CR a mais no fim do bloco") << QByteArrayList{"\r"} << "tamanho" << false << false;
-        QTest::newRow("redirecionamento dobrado") << QByteArrayList{"X-Algo: a", " b"} << "redireciona" << false << false;
+        QTest::newRow("CR a mais no fim do bloco") << propria << QByteArrayList{"\r"} << "tamanho" << false << false;
+        QTest::newRow("redirecionamento dobrado") << propria << QByteArrayList{"X-Algo: a", " b"} << "redireciona" << false << false;
+        // Status lines libcurl reads otherwise: "HTTP/2" and the digits after
+        // it are a code to libcurl (101, after which the body runs to the
+        // close; 100, an interim block), "HTTP/x" a 200 of HTTP/1.0, two
+        // blanks one; it refuses four digits or two, and reads a code run
+        // into its reason.
+        const QByteArrayList chunked{"Transfer-Encoding: chunked"};
+        QTest::newRow("HTTP/2101, chunked cortado") << QByteArray("HTTP/2101 200 OK") << chunked << "chunked cru cortado" << false << false;
+        QTest::newRow("HTTP/2101, chunked inteiro") << QByteArray("HTTP/2101 200 OK") << chunked << "chunked cru" << false << false;
+        QTest::newRow("HTTP/2100, chunked cortado") << QByteArray("HTTP/2100 200 OK") << chunked << "segundo bloco cortado" << false << false;
+        QTest::newRow("HTTP/2100, chunked inteiro") << QByteArray("HTTP/2100 200 OK") << chunked << "segundo bloco" << false << false;
+        QTest::newRow("HTTP/x 302") << QByteArray("HTTP/x 302") << QByteArrayList{} << "redireciona" << false << false;
+        QTest::newRow("dois blanks antes do codigo") << QByteArray("HTTP/1.1  200") << QByteArrayList{} << "tamanho" << false << false;
+        QTest::newRow("codigo de quatro digitos") << QByteArray("HTTP/1.1 2000") << QByteArrayList{} << "tamanho" << false << false;
+        QTest::newRow("codigo de dois digitos") << QByteArray("HTTP/1.1 20") << QByteArrayList{} << "tamanho" << false << false;
+        QTest::newRow("codigo colado ao motivo") << QByteArray("HTTP/1.1 200OK") << QByteArrayList{} << "tamanho" << false << false;
+        // An interim block is held to the same rules as the final one.
+        QTest::newRow("100 com dois blanks, depois 200")
+            << QByteArray("HTTP/1.1  100\r\n\r\nHTTP/1.1 200 OK") << QByteArrayList{} << "tamanho" << false << false;
+        QTest::newRow("103 com linha dobrada, depois 200")
+            << QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n b\r\n\r\nHTTP/1.1 200 OK") << QByteArrayList{} << "tamanho" << false << false;
         // Well-formed lines, read as ever.
-        QTest::newRow("minusculas sem espaco") << QByteArrayList{"transfer-encoding:chunked"} << "chunked cru" << true << false;
-        QTest::newRow("brancos em volta do valor") << QByteArrayList{"Content-Length: \t LEN \t"} << "sem tamanho" << true << true;
-        QTest::newRow("valor com dois pontos") << QByteArrayList{"X-Hora: 10:20:30"} << "tamanho" << true << true;
-        QTest::newRow("nome com toda a pontuacao") << QByteArrayList{"X-a.b_c~d!#$%&'*+^`|: 1"} << "tamanho" << true << true;
-        QTest::newRow("redirecionamento com outro campo") << QByteArrayList{"X-Algo: a"} << "redireciona" << true << true;
+        QTest::newRow("minusculas sem espaco") << propria << QByteArrayList{"transfer-encoding:chunked"} << "chunked cru" << true << false;
+        QTest::newRow("brancos em volta do valor") << propria << QByteArrayList{"Content-Length: \t LEN \t"} << "sem tamanho" << true << true;
+        QTest::newRow("valor com dois pontos") << propria << QByteArrayList{"X-Hora: 10:20:30"} << "tamanho" << true << true;
+        QTest::newRow("nome com toda a pontuacao") << propria << QByteArrayList{"X-a.b_c~d!#$%&'*+^`|: 1"} << "tamanho" << true << true;
+        QTest::newRow("redirecionamento com outro campo") << propria << QByteArrayList{"X-Algo: a"} << "redireciona" << true << true;
+        QTest::newRow("HTTP/1.0 com tamanho") << QByteArray("HTTP/1.0 200 OK") << QByteArrayList{} << "tamanho" << true << true;
+        QTest::newRow("sem motivo") << QByteArray("HTTP/1.1 200") << QByteArrayList{} << "tamanho" << true << true;
+        QTest::newRow("HTTP/2") << QByteArray("HTTP/2 200") << QByteArrayList{} << "tamanho" << true << true;
+        // As libcurl writes the status line of a reply that came over HTTP/2.
+        QTest::newRow("HTTP/2 com motivo vazio") << QByteArray("HTTP/2 200 ") << QByteArrayList{} << "tamanho" << true << true;
+        QTest::newRow("100 Continue e depois 200")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK") << QByteArrayList{} << "tamanho" << true << true;
+        QTest::newRow("103 Early Hints e depois 200")
+            << QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\nHTTP/1.1 200 OK") << QByteArrayList{} << "tamanho" << true << true;
+        QTest::newRow("302 Found e depois o instalador") << QByteArray("HTTP/1.1 302 Found") << QByteArrayList{} << "redireciona" << true << true;
     }
 
     void cabecalhosLidosComoOCurlLe() {
+        QFETCH(QByteArray, status);
         QFETCH(QByteArrayList, linhas);
         QFETCH(QString, envio);
         QFETCH(bool, texto);
@@ -580,13 +616,15 @@ private slots:
         const QByteArray corpo = "!*!x!*!3.4.0!*!https://www.olvenda.com.br/setup-3.4.0-full.exe!*!";
         for (QByteArray& linha : linhas) linha.replace("LEN", QByteArray::number(corpo.size()));
         Resposta r = Resposta::Texto(corpo);
-        if (envio == "chunked cru") r.corpo = QByteArray::number(corpo.size(), 16) + "\r\n" + corpo + "\r\n0\r\n\r\n";
+        if (envio.startsWith("chunked cru")) r.corpo = QByteArray::number(corpo.size(), 16) + "\r\n" + corpo + "\r\n0\r\n\r\n";
+        if (envio.startsWith("segundo bloco")) r.corpo = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + corpo;
         if (envio == "redireciona") r = Resposta::Redireciona("/outro");
-        r.semTamanho = envio == "sem tamanho" || envio == "cortado" || envio == "chunked cru";
-        if (envio == "cortado") {
+        r.semTamanho = envio != "tamanho" && envio != "redireciona";
+        if (envio.endsWith("cortado")) {
             r.modo = Modo::CortaNoMeio;
-            r.corteEm = corpo.indexOf("setup") + 5;
+            r.corteEm = r.corpo.indexOf("setup") + 5;
         }
+        r.linhaDeStatus = status;
         r.linhas = linhas;
         http_->Rota("/setup", r);
         http_->Rota("/outro", Resposta::Texto(corpo));

@@ -187,6 +187,10 @@ private slots:
         QTest::newRow("inteira, sem tamanho") << "sem tamanho" << false;
         QTest::newRow("inteira, com tamanho") << "com tamanho" << true;
         QTest::newRow("inteira, chunked") << "chunked" << true;
+        // To libcurl a 101, whose body runs to the close: the chunked framing
+        // its headers announce frames nothing.
+        QTest::newRow("HTTP/2101, chunked cortada") << "HTTP/2101 cortada" << false;
+        QTest::newRow("HTTP/2101, chunked inteira") << "HTTP/2101" << false;
     }
 
     void respostaQueTerminaComAConexao() {
@@ -197,8 +201,13 @@ private slots:
         const QByteArray corpo = ("!*!x!*!3.4.0!*!" + instalador + "!*!\r\n").toUtf8();
         Resposta r = Resposta::Texto(corpo);
         if (envio == "chunked") r = Resposta::EmPedacos(corpo, 16, 10, HttpFixture::Modo::Chunked);
-        r.semTamanho = envio == "cortada" || envio == "sem tamanho";
-        if (envio == "cortada") {
+        if (envio.startsWith("HTTP/2101")) {
+            r.corpo = QByteArray::number(corpo.size(), 16) + "\r\n" + corpo + "\r\n0\r\n\r\n";
+            r.linhaDeStatus = "HTTP/2101 200 OK";
+            r.linhas = {"Transfer-Encoding: chunked"};
+        }
+        r.semTamanho = envio != "com tamanho" && envio != "chunked";
+        if (envio.endsWith("cortada")) {
             r.modo = HttpFixture::Modo::CortaNoMeio;
             r.corteEm = corpo.indexOf("/setup") + 6;
         }
@@ -210,6 +219,7 @@ private slots:
         QCOMPARE(amb_->mensagens, QStringList{oferta ? Oferta("3.4.0") : "Não foi possível conectar ao servidor"});
         QVERIFY(UpdateLink.isEmpty());
         QCOMPARE(amb_->http->Pedidos("/setup"), 0);
+        QCOMPARE(QDir(amb_->pasta.filePath("tmp")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void versaoDoServidorNaoSePassaPeloPrograma_data() {

@@ -119,6 +119,8 @@ private slots:
         QTest::newRow("endereco fora do site") << "fora";
         QTest::newRow("endereco em outro host") << "url-outro-host";
         QTest::newRow("endereco vazio") << "vazio";
+        // To libcurl a 200 of HTTP/1.0: not a redirect to follow.
+        QTest::newRow("HTTP/x 302 para o instalador") << "HTTP/x 302";
         // Whole or not, a file whose length the server did not announce is not taken.
         for (const auto& [nome, resposta] : HttpFixture::Incompletas({}, 0, {})) QTest::newRow(qPrintable(nome)) << nome;
     }
@@ -140,6 +142,10 @@ private slots:
         }
         if (caso == "dois tamanhos")
             r.cabecalhos.append({QByteArray("Content-Length"), QByteArray::number(instalador_.size() / 2)});
+        if (caso == "HTTP/x 302") {
+            r = Resposta::Redireciona("/outro");
+            r.linhaDeStatus = "HTTP/x 302";
+        }
         if (caso == "seis redirecionamentos")
             for (int i = 1; i <= 6; ++i)
                 amb_->http->Rota(QStringLiteral("/r%1").arg(i),

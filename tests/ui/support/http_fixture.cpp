@@ -180,7 +180,9 @@ void HttpFixture::Responde(QTcpSocket* s, const Resposta& r) {
         RespondeSemFim(s, r);
         return;
     }
-    QByteArray cabeca = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Erro") + "\r\n";
+    QByteArray cabeca = !r.linhaDeStatus.isEmpty()
+                            ? r.linhaDeStatus + "\r\n"
+                            : "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Erro") + "\r\n";
     cabeca += "Connection: close\r\n";
     const bool chunked = r.modo == Modo::Chunked || r.modo == Modo::ChunkMalformado;
     if (chunked) cabeca += "Transfer-Encoding: chunked\r\n";

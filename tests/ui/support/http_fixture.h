@@ -6,7 +6,7 @@
 // cut halfway (or after a given byte), a stall (headers, then nothing), a slow
 // trickle, or a header that never ends (as fast as the client reads it, or a
 // piece at a time); any reply may announce a length of its own, or several,
-// and carry header lines written byte for byte. Unknown paths get 404. Given
+// and carry its status line and header lines written byte for byte. Unknown paths get 404. Given
 // a certificate it speaks https instead. It serves from the event loop the
 // code under test pumps while it waits, and closes every connection when
 // destroyed.
@@ -50,6 +50,9 @@ public:
         bool semTamanho = false;          // no Content-Length: the body ends when the connection does
         qint64 tamanhoAnunciado = -1;     // the length announced, when not the body's
         QList<QByteArray> linhas;         // header lines sent as they are, after the others
+        // Sent as it is in place of "HTTP/1.1 <status> OK", when not empty;
+        // it may hold interim blocks before the reply's own status line.
+        QByteArray linhaDeStatus;
         // Chunked, Gotejando: the end (the last chunk, the close) goes out a
         // tick after the body, and then the server holds the whole thread this
         // long, so that whatever the client has due by then lands in one pass.
