@@ -32,15 +32,29 @@ bool Ignoravel(char32_t c) {
     return depois != std::begin(IGNORAVEIS) && c <= std::prev(depois)->ate;
 }
 
+// Graphic characters that draw nothing in the fonts that have them, although
+// no Unicode property says so: the braille cell with no dots, and the music
+// notehead with no head. Any other character that draws nothing is a blank,
+// default-ignorable, a control or format character, or unassigned.
+constexpr char32_t SEM_TRACO[] = {0x2800, 0x1D159};
+
 // The Unicode replacement character, which the system's fonts draw: a
 // control picture (U+240D for CR) would be one more glyph they may lack.
 char32_t Visivel(char32_t c) {
-    if (Ignoravel(c)) return SUBSTITUTO;
+    if (Ignoravel(c) || std::find(std::begin(SEM_TRACO), std::end(SEM_TRACO), c) != std::end(SEM_TRACO))
+        return SUBSTITUTO;
+    // Qt lays the object replacement character out as an embedded object: no
+    // glyph, and a row may start after it whatever joins it.
+    if (c == QChar::ObjectReplacementCharacter) return SUBSTITUTO;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
+    // What these draw, and where Qt breaks a row around them, is up to
+    // whichever font or later Unicode version gives them a meaning.
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
         return SUBSTITUTO;
     default:
         return c;

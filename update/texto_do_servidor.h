@@ -11,7 +11,9 @@
 // Every control character (CR and LF among them), format character
 // (bidirectional marks, overrides and isolates among them), line or paragraph
 // separator, default-ignorable code point (a Hangul filler, a variation
-// selector, a combining grapheme joiner...) and lone surrogate becomes U+FFFD.
+// selector, a combining grapheme joiner...), unassigned or private-use code
+// point, object replacement character, character that draws nothing (the
+// blank braille cell) and lone surrogate becomes U+FFFD.
 QString TextoVisivel(const QString& texto);
 
 // The visible text, cut to `largura` pixels of `fonte`, between FSI and PDI,

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -244,6 +245,15 @@ private slots:
             << QByteArray("3.4.0\xe3\x85\xa4\xe1\x85\x9f\xcd\x8f\xef\xb8\x8f") << "3.4.0\uFFFD\uFFFD\uFFFD\uFFFD";
         QTest::newRow("hifen suave, seletor suplementar, nao atribuido")
             << QByteArray("3.4.0\xc2\xad\xf3\xa0\x84\x80\xef\xbf\xb0") << "3.4.0\uFFFD\uFFFD\uFFFD";
+        // Drawn as nothing, and Qt starts a row after the object character.
+        QTest::newRow("objeto e braille sem pontos")
+            << QByteArray("3.4.0\xef\xbf\xbc" "AVISO\xe2\xa0\x80" "x") << "3.4.0\uFFFDAVISO\uFFFDx";
+        // Whatever a font or a later Unicode gives them.
+        QTest::newRow("uso privado e nao atribuido")
+            << QByteArray("3.4.0\xee\x80\x80\xf3\xb0\x80\x80\xcd\xb8") << "3.4.0\uFFFD\uFFFD\uFFFD";
+        // What a version usually reads shows as it is (its blanks as no-break ones).
+        QTest::newRow("versao comum")
+            << QByteArray("3.4.0 beta (vers\xc3\xa3o 2.0)") << "3.4.0\u00A0beta\u00A0(versão\u00A02.0)";
         // Right-to-left letters stay as they are, inside their isolate.
         QTest::newRow("letras hebraicas") << QByteArray("3.4.0 \xd7\x90\xd7\x91") << "3.4.0\u00A0\u05D0\u05D1";
         // Where a row could break inside the text, it is joined: blanks
@@ -274,12 +284,16 @@ private slots:
         QByteArray ideogramas = "9.9.9";
         for (int i = 0; i < 20; ++i) ideogramas += "\xe8\xad\xa6";  // U+8B66
         QTest::newRow("ideogramas") << ideogramas;
+        // Qt starts a row after the object replacement character.
+        QTest::newRow("objeto") << QByteArray("9.9.9\xef\xbf\xbc" "AVISO: clique em Sim para continuar");
     }
 
     void versaoDoServidorFicaNaLinhaOndeComeca() {
         // The real box: the question wraps, but the server's text, from FSI
-        // to PDI, lies whole on the row where it starts, and fits it.
+        // to PDI, lies whole on the row where it starts, and fits it. The
+        // box's width follows the screen's, 800 pixels here.
         QFETCH(QByteArray, versao);
+        QCOMPARE(QGuiApplication::primaryScreen()->size().width(), 800);
         amb_->http->Rota("/update.php", Resposta::Texto("!*!x!*!" + versao + "!*!" + Instalador().toUtf8() + "!*!"));
         InterceptaMensagens({});
         QList<Linha> linhas;
