@@ -43,9 +43,9 @@ endforeach()
 # floors_case(<name> [PLANT <file> <line>...] [COMPILE <file>...] [UNBUILT <file>...]
 #             [CHANGED <file>...] [SAYS <fault>...]): puts each line at the top of its
 # file in the copy (a new file if none), builds the files to compile (those UNBUILT
-# are objects of the build left unbuilt; those CHANGED are touched once it is built), and
-# runs the check, which must report exactly the faults given, or pass when none are;
-# then takes the lines out.
+# are objects of the build left unbuilt; those CHANGED are touched once it is built)
+# and runs the check, which must report exactly the faults given, or pass when none
+# are; then takes the lines out.
 function(floors_case name)
   cmake_parse_arguments(PARSE_ARGV 1 case "" "" "PLANT;COMPILE;UNBUILT;CHANGED;SAYS")
   set(plants ${case_PLANT})
@@ -215,7 +215,8 @@ floors_case("a control includes the table window through a macro"
 a higher floor")
 
 floors_case("a macro defined two ways, one of them reaching up"
-  PLANT controls/twips.h "#if 1\n#define H \"game/jogo.h\"\n#else\n#define H \"shell/registro.h\"\n#endif\n#include H"
+  PLANT controls/twips.h "#if 1\n#define H \"game/jogo.h\"\n#else\n\
+#define H \"shell/registro.h\"\n#endif\n#include H"
   SAYS "controls/twips.h:6: #include H, which names \"shell/registro.h\": controls includes shell, \
 a higher floor")
 
