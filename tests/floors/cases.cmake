@@ -21,9 +21,10 @@ foreach(folder IN LISTS folders)
 endforeach()
 set(failed 0)
 
-# The case's build: the Makefile generator's layout, as much of it as the check reads,
-# with one target. The compiler runs in it with paths relative to it, as it does under
-# ccache, so that the check resolves them as it must there.
+# The case's build: the Makefile generator's layout, or Ninja's, as much of it as the
+# check reads, with one target. The compiler runs in it with paths relative to it, as
+# it does under ccache, so that the check resolves them as it must there.
+find_program(ninja ninja REQUIRED)
 set(build "${WORK}/build")
 set(target "${build}/CMakeFiles/case.dir")
 string(REPLACE "," ";" system_includes "${SYSTEM_INCLUDES}")
@@ -40,14 +41,14 @@ foreach(dir IN LISTS system_includes)
   list(APPEND compile -isystem ${dir})
 endforeach()
 
-# floors_case(<name> [PLANT <file> <line>...] [COMPILE <file>...] [UNBUILT <file>...]
-#             [CHANGED <file>...] [SAYS <fault>...]): puts each line at the top of its
-# file in the copy (a new file if none), builds the files to compile (those UNBUILT
-# are objects of the build left unbuilt; those CHANGED are touched once it is built)
-# and runs the check, which must report exactly the faults given, or pass when none
-# are; then takes the lines out.
+# floors_case(<name> [PLANT <file> <line>...] [NINJA] [COMPILE <file>...]
+#             [UNBUILT <file>...] [CHANGED <file>...] [SAYS <fault>...]): puts each line
+# at the top of its file in the copy (a new file if none), builds the files to compile
+# (with Ninja if asked; those UNBUILT are objects of the build left unbuilt; those
+# CHANGED are touched once it is built) and runs the check, which must report exactly
+# the faults given, or pass when none are; then takes the lines out.
 function(floors_case name)
-  cmake_parse_arguments(PARSE_ARGV 1 case "" "" "PLANT;COMPILE;UNBUILT;CHANGED;SAYS")
+  cmake_parse_arguments(PARSE_ARGV 1 case "NINJA" "" "PLANT;COMPILE;UNBUILT;CHANGED;SAYS")
   set(plants ${case_PLANT})
   set(planted)
   while(plants)
@@ -63,28 +64,47 @@ function(floors_case name)
   set(build_argument)
   if(case_COMPILE OR case_UNBUILT OR case_CHANGED)
     file(REMOVE_RECURSE "${build}")
-    file(WRITE "${build}/CMakeFiles/TargetDirectories.txt" "${target}\n")
     set(entries)
+    set(statements)
     foreach(file IN LISTS case_COMPILE case_UNBUILT)
       set(object "CMakeFiles/case.dir/${file}.o")
       string(APPEND entries "  \"${tree}/${file}\" \"${object}\" \"gcc\" \"${object}.d\"\n")
-      if(file IN_LIST case_UNBUILT)
-        continue()
-      endif()
-      get_filename_component(folder "${build}/${object}" DIRECTORY)
-      file(MAKE_DIRECTORY "${folder}")
-      execute_process(COMMAND ${CXX} ${compile} -MM -MT ${object} -MF ${object}.d ../tree/${file}
-        WORKING_DIRECTORY "${build}" RESULT_VARIABLE result ERROR_VARIABLE error)
-      if(NOT result EQUAL 0)
-        message("FAILED: ${name}: ${file} does not compile:\n${error}")
-        set(failed 1 PARENT_SCOPE)
-      endif()
+      string(APPEND statements "build ${object}: CXX_COMPILER__case ../tree/${file}\n")
     endforeach()
-    file(WRITE "${target}/DependInfo.cmake" "set(CMAKE_DEPENDS_DEPENDENCY_FILES\n${entries})\n")
+    set(objects ${case_COMPILE})
+    list(TRANSFORM objects PREPEND "CMakeFiles/case.dir/")
+    list(TRANSFORM objects APPEND ".o")
+    if(case_NINJA)
+      # The rule named as CMake names its compile rules, which the check looks for.
+      string(JOIN " " command ${CXX} ${compile})
+      file(WRITE "${build}/build.ninja" "rule CXX_COMPILER__case\n\
+  command = ${command} -MM -MT $out -MF $out.d $in && touch $out\n  depfile = $out.d\n\
+  deps = gcc\n${statements}")
+      execute_process(COMMAND ${ninja} -C "${build}" ${objects}
+        RESULT_VARIABLE result OUTPUT_VARIABLE error ERROR_VARIABLE error)
+      set(build_argument -DNINJA=${ninja})
+    else()
+      file(WRITE "${build}/CMakeFiles/TargetDirectories.txt" "${target}\n")
+      file(WRITE "${target}/DependInfo.cmake" "set(CMAKE_DEPENDS_DEPENDENCY_FILES\n${entries})\n")
+      set(result 0)
+      foreach(file object IN ZIP_LISTS case_COMPILE objects)
+        get_filename_component(folder "${build}/${object}" DIRECTORY)
+        file(MAKE_DIRECTORY "${folder}")
+        execute_process(COMMAND ${CXX} ${compile} -MM -MT ${object} -MF ${object}.d ../tree/${file}
+          WORKING_DIRECTORY "${build}" RESULT_VARIABLE result ERROR_VARIABLE error)
+        if(NOT result EQUAL 0)
+          break()
+        endif()
+      endforeach()
+    endif()
+    if(NOT result EQUAL 0)
+      message("FAILED: ${name}: the build failed:\n${error}")
+      set(failed 1 PARENT_SCOPE)
+    endif()
     foreach(file IN LISTS case_CHANGED)
       file(TOUCH "${tree}/${file}")
     endforeach()
-    set(build_argument -DBUILD=${build})
+    list(APPEND build_argument -DBUILD=${build})
   endif()
 
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} ${check_arguments} ${build_argument}
@@ -234,6 +254,18 @@ floors_case("an include the lines cannot read, which the compiler can"
 file this names (write its path, or a macro defined as one)"
     "controls/caixa_texto.cpp: compiled, it read table/form1.h, which no include line the \
 check reads leads to: controls depends on table, a higher floor")
+
+floors_case("the same, built by Ninja, with an object left unbuilt"
+  PLANT controls/caixa_texto.cpp "#define QUAL(x) #x\n#include QUAL(table/form1.h)"
+  NINJA
+  COMPILE controls/caixa_texto.cpp
+  UNBUILT controls/centraliza.cpp
+  SAYS "controls/caixa_texto.cpp:2: #include QUAL(table/form1.h): the check cannot tell which \
+file this names (write its path, or a macro defined as one)"
+    "controls/caixa_texto.cpp: compiled, it read table/form1.h, which no include line the \
+check reads leads to: controls depends on table, a higher floor"
+    "CMakeFiles/case.dir/controls/centraliza.cpp.o: not built yet, so the check cannot tell \
+what the compiler read for it")
 
 floors_case("objects not built, or built before a file they read changed"
   COMPILE controls/controles.cpp
