@@ -12,6 +12,7 @@
 #include "controls/centraliza.h"
 #include "controls/janela_padrao.h"
 #include "game/jogo.h"
+#include "platform/eventos.h"
 #include "platform/nao_minimiza.h"
 #include "platform/title_buttons.h"
 #include "resources/arte.h"
@@ -69,6 +70,11 @@ FrmOpc::FrmOpc(Jogo& j, MostraNome nomeNaMesa, QWidget* dono)
     NaoFicaMinimizada(*this);
     CriaControles();
     Form_Load();
+    // Each step of the speed bar, once drawn: "velocidade: 25" is the fastest.
+    // Not connected at all while the event lines are off.
+    if (lcEventos().isDebugEnabled())
+        connect(HScroll1, &QScrollBar::valueChanged, this,
+                [](int valor) { RelataEvento(QStringLiteral("velocidade: %1").arg(valor)); });
 }
 
 void FrmOpc::CriaControles() {

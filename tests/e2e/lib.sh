@@ -15,6 +15,10 @@
 # e2e_ocioso waits until the program has taken the input sent so far and
 # finished what it started; e2e_congela holds the program still right after a
 # line, for a screenshot of something that shows only for a moment.
+# A window's place is read once it has been drawn (e2e_espera_janela), where
+# the window manager put it; clicks go one at a time (e2e_clique), each once
+# the last was taken: a burst can land before a window takes it, or be read
+# as fewer clicks.
 #
 # Variables: E2E_TMP (a private folder; settings go to $E2E_TMP/config and
 # $E2E_TMP/etc through XDG_CONFIG_HOME and XDG_CONFIG_DIRS), E2E_OUTPUT (the
@@ -149,6 +153,8 @@ e2e_start() {
     e2e_start_x "${1:-1024x768x24}"
     e2e_start_wm
     e2e_add_mode 800 600
+    # A key that a busy machine holds down a while must not repeat.
+    xset r off
 }
 
 # The screen's current size as WIDTHxHEIGHT, from the server.
@@ -271,6 +277,37 @@ e2e_congela() {   # pattern [seconds]
     e2e_wait_for 10 sh -c "ps -o state= -p $E2E_LAST_PID | grep -q T" || e2e_fail "the program did not stop"
 }
 e2e_descongela() { kill -CONT "$E2E_LAST_PID"; }
+
+# Waits until the window titled TITLE (the whole title, as it is written) has
+# been drawn since the mark, and so placed where the window manager put it,
+# and leaves its id in E2E_JANELA. Mark before the input that opens it.
+e2e_espera_janela() {   # title [seconds]
+    local padrao
+    padrao=$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$1")
+    e2e_espera_evento "^janela aberta: $padrao\$" "${2:-60}"
+    E2E_JANELA=$(e2e_wait_window "^$padrao\$" 10)
+}
+
+# Clicks the screen point X Y and waits until the program has taken the click
+# and done what it started, so that the next input finds it ready.
+e2e_clique() {   # x y [button]
+    xdotool mousemove "$1" "$2" click "${3:-1}"
+    e2e_ocioso
+}
+
+# Clicks an arrow of the options window's speed bar at X Y, each click once
+# the last has moved the thumb, until the bar stands at VALUE (5 the slowest,
+# 25 the fastest).
+e2e_velocidade() {   # x y value
+    local cliques
+    for ((cliques = 0; cliques < 25; cliques++)); do
+        e2e_marca
+        xdotool mousemove "$1" "$2" click 1
+        e2e_espera_evento '^velocidade: [0-9]+$'
+        [ "${E2E_EVENTO#velocidade: }" = "$3" ] && return 0
+    done
+    e2e_fail "the speed bar did not reach $3: at ${E2E_EVENTO#velocidade: } after $cliques clicks"
+}
 
 # Gives window ID the keyboard focus as a user's click would (the window
 # manager activates it) and waits until X reports it as the focused window.
@@ -429,6 +466,8 @@ e2e_start_game() {   # binary seed
     [ -n "$E2E_OUTPUT" ] || e2e_start
     export QUORVANE_SEED=$2
     e2e_run_bg quorvane "$1"
+    # Drawn, the table before it: both where the window manager put them.
+    e2e_espera_evento '^janela aberta: Quorvane - Novo jogo$'
     e2e_jogar
 }
 

@@ -3,7 +3,8 @@
 // text carries CR LF, a line that looks like the program's and a right-to-left
 // override; the check runs and its real Yes/No box stays open. Once the box
 // shows, the probe writes into the folder given as its argument:
-//   caixa.txt   the box's text, and where its text lies on the screen ("x y w h")
+//   caixa.txt   where the box's text lies inside the box ("x y w h", from the
+//               corner of its client area), then the box's text
 //   agora.png   the words that must end the question ("agora?"), as the box's
 //               font and colours draw them
 //   aroga.png   the same words turned around ("?aroga"), as an override would
@@ -62,7 +63,10 @@ int main(int argc, char** argv) {
         auto* rotulo = caixa ? caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
         if (!rotulo || !rotulo->isVisible()) return;
         procura.stop();
-        const QRect lugar(rotulo->mapToGlobal(QPoint()), rotulo->size());
+        // Inside the box, not on the screen: when the box is first seen shown
+        // the window manager may not have placed it yet. The test adds the
+        // box's corner as X has it once the box is drawn.
+        const QRect lugar(rotulo->mapTo(caixa, QPoint()), rotulo->size());
         Palavras(QStringLiteral("agora?"), *rotulo).save(pasta + QStringLiteral("/agora.png"));
         Palavras(QStringLiteral("?aroga"), *rotulo).save(pasta + QStringLiteral("/aroga.png"));
         QFile saida(pasta + QStringLiteral("/caixa.txt"));

@@ -45,7 +45,9 @@ nome_assento() {
 }
 inicia() {   # starts the program (through a wrapper when given) and presses "Jogar"
     e2e_run_bg quorvane "$@"
-    novo=$(e2e_wait_window "Novo jogo" 30)
+    # Both drawn (the table first), where the window manager put them.
+    e2e_espera_janela 'Quorvane - Novo jogo'
+    novo=$E2E_JANELA
     mesa=$(e2e_wait_window "^Quorvane$" 10)
     eval "$(xdotool getwindowgeometry --shell "$mesa")"
     e2e_focus "$novo"

@@ -65,8 +65,10 @@ e2e_espera_pilha
 antes=$(arquivos)
 
 # ---- the options window: a tool window with no buttons of its own ----
+e2e_marca
 e2e_clica e2e_ponto 1455 1080 28 6   # "Opções |"
-opc=$(e2e_wait_window '^Opções$' 10)
+e2e_espera_janela 'Opções'
+opc=$E2E_JANELA
 pedidos "$opc" _NET_WM_WINDOW_TYPE_UTILITY "0x3, 0x4, 0xa, 0x0, 0x0"
 centrada "$opc"
 titulo "$opc" opcoes
@@ -79,20 +81,23 @@ e2e_check "$(arquivos)" = "$antes" "stored files after the options window's clos
 
 # ---- the rules window: a dialog with a close box alone ----
 e2e_ocioso
+e2e_marca
 e2e_clica e2e_ponto 420 1080 34 6   # "Novo Jogo |"
-novo=$(e2e_wait_window 'Novo jogo' 10)
+e2e_espera_janela 'Quorvane - Novo jogo'
+novo=$E2E_JANELA
 read -r nx ny < <(e2e_origem "$novo")
+e2e_marca
 xdotool mousemove $((nx + 98)) $((ny + 277)) click 1   # "Modificar regras"
-regras=$(e2e_wait_window 'Definição das Regras' 10)
+e2e_espera_janela 'Definição das Regras'
+regras=$E2E_JANELA
 pedidos "$regras" _NET_WM_WINDOW_TYPE_DIALOG "0x3, 0x24, 0x1a, 0x0, 0x0"
 centrada "$regras"
 titulo "$regras" regras
 e2e_minimiza "$regras" message "$E2E_TABLE" "$novo"
 # Still answering: Escape cancels it, and the new-game window's after it.
-xdotool key Escape
+e2e_key --window "$regras" Escape
 e2e_wait_closed 'Definição das Regras'
-xdotool windowactivate --sync "$novo" 2>/dev/null || true
-xdotool key Escape
+e2e_key --window "$novo" Escape
 e2e_wait_closed 'Novo jogo'
 e2e_check "$(arquivos)" = "$antes" "stored files after both windows were cancelled"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"

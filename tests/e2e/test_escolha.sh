@@ -20,8 +20,8 @@ antes=$(e2e_shot antes)
 # nothing moved.
 read -r px py < <(e2e_pilha 1)
 e2e_marca
-xdotool mousemove "$px" "$py" click 3 click 2
-e2e_ocioso
+e2e_clique "$px" "$py" 3
+e2e_clique "$px" "$py" 2
 outro=$(e2e_shot outro)
 e2e_viu_evento 'pousou$' && e2e_fail "a tile was picked by another button"
 e2e_check "$(e2e_cor "$outro" "$px" "$py")" = "$(e2e_cor "$antes" "$px" "$py")" "pile position 1 after other buttons"

@@ -13,7 +13,9 @@ regiao() { convert "$1" -crop "$2" +repage -depth 8 txt:- | tail -n +2 | md5sum 
 
 # ---- first start: type a name and press Enter ----
 e2e_run_bg quorvane "$bin"
-novo=$(e2e_wait_window "Novo jogo" 30)
+# Both drawn (the table first), where the window manager put them.
+e2e_espera_janela 'Quorvane - Novo jogo'
+novo=$E2E_JANELA
 mesa=$(e2e_wait_window "^Quorvane$" 10)
 eval "$(xdotool getwindowgeometry --shell "$mesa")"
 mx=$X my=$Y

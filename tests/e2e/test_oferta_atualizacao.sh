@@ -14,16 +14,26 @@ e2e_start
 export TEMP="$E2E_TMP"
 e2e_run_bg oferta "$probe" "$E2E_TMP"
 e2e_wait_for 20 test -s "$E2E_TMP/caixa.txt" || e2e_fail "no offer shown: $(cat "$E2E_TMP/oferta.log")"
-e2e_wait_window '^Quorvane$' 10 >/dev/null
-e2e_espera_evento '^caixa: '   # drawn
+caixa=$(e2e_wait_window '^Quorvane$' 10)
+e2e_espera_evento '^caixa: '   # drawn, where the window manager put it
 
 esperado=$(printf 'Você está utilizando a versão 3.3.1\n\nDeseja atualizar para a versão \u2068%s\u2069 agora?' \
     "$(printf '3.4.0\ufffd\ufffdAVISO:\u00a0clique\u00a0em\u00a0Sim\u00a0para\u00a0continuar\ufffd')")
 e2e_check "$(tail -n +2 "$E2E_TMP/caixa.txt")" = "$esperado" "the box's text"
 
+# The text's place inside the box, and the box's corner on the screen as X has
+# it around the picture (taken again should the box have moved meanwhile).
 read -r x y w h < <(head -n 1 "$E2E_TMP/caixa.txt")
 shot="$E2E_TMP/oferta.png"
-e2e_screenshot "$shot"
+for ((tentativa = 0; ; tentativa++)); do
+    canto=$(e2e_origem "$caixa")
+    e2e_screenshot "$shot"
+    [ "$(e2e_origem "$caixa")" = "$canto" ] && break
+    ((tentativa < 5)) || e2e_fail "the box keeps moving: now at $canto"
+done
+read -r cx cy <<<"$canto"
+x=$((cx + x)) y=$((cy + y))
+e2e_log "the box's text at ${w}x${h}+$x+$y"
 cp "$shot" "$build/e2e_oferta_atualizacao.png"
 convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/texto.png"
 

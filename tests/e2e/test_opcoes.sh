@@ -17,17 +17,19 @@ e2e_check "$(e2e_tons "$antes" "$(pedra_pilha 1)")" = marfim "pile tile before"
 e2e_check "$(e2e_tons "$antes" "$(e2e_pedra_jog 1)")" = marfim "rack slot 1 before"
 
 # ---- the options window ----
+e2e_marca
 e2e_clica e2e_ponto 1455 1080 28 6   # "Opções |"
-opc=$(e2e_wait_window '^Opções$' 10)
-read -r ox oy < <(e2e_origem "$opc")
+e2e_espera_janela 'Opções'
+read -r ox oy < <(e2e_origem "$E2E_JANELA")
 e2e_log "options window at $ox,$oy"
-xdotool mousemove $((ox + 27)) $((oy + 52)) click 1                # "Coloridas"
-for i in $(seq 12); do xdotool mousemove $((ox + 266)) $((oy + 255)) click 1; done   # the bar's right arrow
-xdotool mousemove $((ox + 16)) $((oy + 309)) click 1               # "Tocar som" off
-xdotool mousemove $((ox + 118)) $((oy + 150)) click 1              # CPU 1's name
+e2e_clique $((ox + 27)) $((oy + 52))                   # "Coloridas"
+e2e_velocidade $((ox + 266)) $((oy + 255)) 25          # the bar's right arrow: the fastest
+e2e_clique $((ox + 16)) $((oy + 309))                  # "Tocar som" off
+e2e_clique $((ox + 118)) $((oy + 150))                 # CPU 1's name
 e2e_key ctrl+a
 xdotool type --delay 30 "Rui"
-xdotool mousemove $((ox + 251)) $((oy + 307)) click 1              # "&OK"
+e2e_ocioso
+e2e_clique $((ox + 251)) $((oy + 307))                 # "&OK"
 e2e_wait_closed '^Opções$'
 depois=$(e2e_shot_pointer_off depois)
 
@@ -60,9 +62,10 @@ kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 # From the keyboard, as a user does: the window opens with the focus in the
 # human's name; a new name and Enter keep it, another and Escape drop it.
 nome_pelo_teclado() {
+    e2e_marca
     e2e_clica e2e_ponto 1455 1080 28 6
-    opc=$(e2e_wait_window '^Opções$' 10)
-    e2e_key --window "$opc" ctrl+a
+    e2e_espera_janela 'Opções'
+    e2e_key --window "$E2E_JANELA" ctrl+a
     xdotool type --delay 30 "$1"
     e2e_key "$2"
     e2e_wait_closed '^Opções$'

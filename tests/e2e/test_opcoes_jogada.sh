@@ -56,11 +56,13 @@ ultimas() { e2e_pedra_mac 1 7; e2e_pedra_mac 2 7; e2e_pedra_mac 3 7; }
 
 # The options window: opened by "Opções |", its client corner in OX, OY.
 opcoes() {
+    e2e_marca
     e2e_clica e2e_ponto 1455 1080 28 6
-    OPC=$(e2e_wait_window '^Opções$' 10)
+    e2e_espera_janela 'Opções'
+    OPC=$E2E_JANELA
     read -r OX OY < <(e2e_origem "$OPC")
 }
-opcao() { xdotool mousemove $((OX + $1)) $((OY + $2)) click --repeat "${3:-1}" --delay 20 1; }
+opcao() { e2e_clique $((OX + $1)) $((OY + $2)); }
 ok() {
     opcao 251 307   # "&OK"
     e2e_wait_closed '^Opções$'
@@ -102,7 +104,7 @@ e2e_wait_for 5 test -s "$E2E_TMP/sons1.log" || e2e_fail "no sound file opened wi
 
 opcoes
 opcao 27 52        # "Coloridas"
-opcao 266 255 12   # the bar's right arrow: the fastest
+e2e_velocidade $((OX + 266)) $((OY + 255)) 25   # the bar's right arrow: the fastest
 opcao 16 309       # "Tocar som" off
 opcao 118 150      # computer 1's name
 e2e_key ctrl+a
@@ -143,7 +145,7 @@ e2e_check "$(e2e_tons "$VAZIA" "$(e2e_area 405 750 3750 2595)")" = preto "pile t
 e2e_check "$(e2e_regiao "$VAZIA" "$(e2e_nome_cpu1)")" = "$(e2e_regiao "$depois" "$(e2e_nome_cpu1)")" "computer 1's name at the next start"
 opcoes
 e2e_check "$(vistas opcoes2)" = "$vistas1" "the options window at the next start"
-opcao 20 255 22   # the bar's left arrow: the slowest, so that a flight lasts
+e2e_velocidade $((OX + 20)) $((OY + 255)) 5   # the bar's left arrow: the slowest, so that a flight lasts
 ok
 e2e_check "$(e2e_guardado PedraX) $(e2e_guardado Veloc) $(e2e_guardado TocarSom) $(e2e_guardado cpu1)" = \
     "PedraX=1 Veloc=25 TocarSom=False cpu1=Rui" "stored options, the slowest speed"
@@ -154,9 +156,11 @@ e2e_escolhe 3 9 10 16 22 27 28
 # click is taken at the start of the tile's flight.
 e2e_espera_evento '^mac3: casa 7$'
 e2e_congela '^levanta: mac3 '
+voando=$E2E_EVENTOS_POS
 e2e_clica e2e_ponto 1455 1080 28 6
 e2e_descongela
-OPC=$(e2e_wait_window '^Opções$' 10)
+e2e_espera_janela 'Opções'
+OPC=$E2E_JANELA
 xdotool windowmove --sync "$OPC" 0 0   # off the middle of the table
 read -r OX OY < <(e2e_origem "$OPC")
 voo=$(e2e_shot_pointer_off voo)
@@ -164,7 +168,7 @@ voo=$(e2e_shot_pointer_off voo)
 # coloured as they were laid, look exactly as the first start's re-skin drew them.
 e2e_check "$(e2e_tons "$voo" "${pedras[0]}")" = feltro "the place of the tile in flight"
 e2e_check "$(e2e_regiao "$voo" "${pedras[@]:1}")" = "$(e2e_regiao "$depois" "${pedras[@]:1}")" "the tiles laid coloured"
-e2e_viu_evento '^mesa: ' && e2e_fail "a tile reached the table while the options window was open"
+e2e_viu_evento '^mesa: ' "$voando" && e2e_fail "a tile reached the table while the options window was open"
 opcao 25 30   # "Marfim"
 ok
 # The flight and the chain go on in ivory, until the turn is the human's and

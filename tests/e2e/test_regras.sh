@@ -15,11 +15,15 @@ pilha() { e2e_ocioso; e2e_screenshot "$E2E_TMP/pilha.png"; convert "$E2E_TMP/pil
 # Opens the rules window from the menu and the new-game window; leaves the
 # rules window's corner in RX, RY.
 abre_regras() {
+    e2e_marca
     e2e_clica e2e_ponto 420 1080 34 6   # "Novo Jogo |"
-    NOVO=$(e2e_wait_window 'Novo jogo' 10)
+    e2e_espera_janela 'Quorvane - Novo jogo'
+    NOVO=$E2E_JANELA
     read -r nx ny < <(e2e_origem "$NOVO")
+    e2e_marca
     xdotool mousemove $((nx + 98)) $((ny + 277)) click 1   # "Modificar regras"
-    REGRAS=$(e2e_wait_window 'Definição das Regras' 10)
+    e2e_espera_janela 'Definição das Regras'
+    REGRAS=$E2E_JANELA
     read -r RX RY < <(e2e_origem "$REGRAS")
 }
 
@@ -29,10 +33,10 @@ e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=1" "rules stored at the start"
 
 abre_regras
 e2e_log "rules window at $RX,$RY"
-xdotool mousemove $((RX + 110)) $((RY + 26)) click 1    # "Duplas"
-xdotool mousemove $((RX + 21)) $((RY + 160)) click 1    # the pips rule
-xdotool mousemove $((RX + 236)) $((RY + 192)) click 1   # its ">": 150
-xdotool mousemove $((RX + 583)) $((RY + 207)) click 1   # "&OK"
+e2e_clique $((RX + 110)) $((RY + 26))    # "Duplas"
+e2e_clique $((RX + 21)) $((RY + 160))    # the pips rule
+e2e_clique $((RX + 236)) $((RY + 192))   # its ">": 150
+e2e_clique $((RX + 583)) $((RY + 207))   # "&OK"
 e2e_wait_closed 'Definição das Regras'
 e2e_check "$(e2e_guardado TipoJogo)" = "TipoJogo=2" "game type stored by OK"
 e2e_check "$(e2e_guardado TipoRegra)" = "TipoRegra=2" "scoring rule stored by OK"
@@ -45,7 +49,7 @@ e2e_check "$(pilha)" = "$inicio" "the pile after \"&Cancelar\""
 # The window manager's close leaves everything as it was.
 antes=$(arquivos)
 abre_regras
-xdotool mousemove $((RX + 18)) $((RY + 25)) click 1     # "Individual"
+e2e_clique $((RX + 18)) $((RY + 25))     # "Individual"
 e2e_key --window "$REGRAS" alt+F4
 e2e_wait_closed 'Definição das Regras'
 e2e_check "$(arquivos)" = "$antes" "stored files after the close box"

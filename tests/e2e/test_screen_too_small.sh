@@ -9,10 +9,10 @@ e2e_start_x 1024x599x24
 e2e_start_wm
 e2e_run_bg small "$quorvane"
 pid=$E2E_LAST_PID
+e2e_espera_evento '^caixa: É necessário resolução minima de 800 x 600$'
 box=$(e2e_wait_window '^Quorvane$')
 eval "$(xdotool getwindowgeometry --shell "$box")"
 [ "$WIDTH" -lt 800 ] || e2e_fail "a ${WIDTH}x${HEIGHT} window opened instead of the message"
-e2e_espera_evento '^caixa: É necessário resolução minima de 800 x 600$'
 e2e_screenshot "$E2E_TMP/small.png"
 e2e_key --window "$box" Return
 e2e_wait_for 5 sh -c "! kill -0 $pid 2>/dev/null" || e2e_fail "program still running after the message"

@@ -15,13 +15,14 @@ visivel() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 visivel '^Quorvane$' && e2e_fail "the table shows before the splash has gone"
 e2e_log "ok: the splash shows alone"
 
+# Drawn, and so where the window manager put it.
+e2e_espera_evento '^janela aberta: Quorvane - Abertura$'
 geometry=$(xdotool getwindowgeometry "$splash" | tr -d ' ' | sed -n 's/^Position:\([0-9]*,[0-9]*\).*/\1/p;s/^Geometry:/size /p' | tr '\n' ' ')
 e2e_check "$geometry" = "262,304 size 500x160 " "splash centred, 500 x 160"
 tipo=$(xprop -id "$splash" _NET_WM_WINDOW_TYPE)
 case $tipo in *SPLASH*) e2e_log "ok: a splash window (no task-bar entry)" ;; *) e2e_fail "window type: $tipo" ;; esac
 
-# Drawn, not left blank: the green bar across its top carries the picture.
-e2e_espera_evento '^janela aberta: Quorvane - Abertura$'
+# Not left blank: the green bar across its top carries the picture.
 import -window root -crop 1x1+512+324 -depth 8 txt:- >"$E2E_TMP/pixel.txt"
 grep -q '#[0-4][0-9A-F][6-9A-F][0-9A-F][0-6][0-9A-F]' "$E2E_TMP/pixel.txt" ||
     e2e_fail "splash not drawn: $(tail -n 1 "$E2E_TMP/pixel.txt")"

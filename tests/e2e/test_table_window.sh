@@ -11,8 +11,10 @@ export QUORVANE_SEED=11
 e2e_run_bg quorvane "$quorvane"
 pid=$E2E_LAST_PID
 
+# Both drawn (the table first), where the window manager put them.
+e2e_espera_janela 'Quorvane - Novo jogo'
+novo=$E2E_JANELA
 table=$(e2e_wait_window '^Quorvane$')
-novo=$(e2e_wait_window 'Novo jogo')
 geometry() { xdotool getwindowgeometry "$1" | tr -d ' ' | sed -n 's/^Position:\([0-9]*,[0-9]*\).*/\1/p;s/^Geometry:/size /p' | tr '\n' ' '; }
 e2e_check "$(geometry "$table")" = "112,84 size 800x600 " "table centred, 800 x 600"
 

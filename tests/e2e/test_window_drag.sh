@@ -10,7 +10,8 @@ probe="$build/window_probe"
 
 e2e_start
 e2e_run_bg window_probe "$probe"
-win=$(e2e_wait_window '^window_probe$')
+e2e_espera_janela window_probe   # drawn: it takes the mouse
+win=$E2E_JANELA
 
 position() { xdotool getwindowgeometry "$win" | awk '/Position/ { print $2 }'; }
 e2e_wait_for 5 sh -c "xdotool getwindowgeometry $win | grep -q 'Position: 100,100'" ||

@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "platform/eventos.h"
 #include "platform/message_box.h"
 #include "resources/arte.h"
+#include "shell/frm_opc.h"
 #include "support/mesa_de_teste.h"
 #include "support/quando_abrir.h"
 
@@ -33,7 +35,8 @@ void Guarda(QtMsgType tipo, const QMessageLogContext& contexto, const QString& t
 class TstEventos : public QObject {
     Q_OBJECT
 
-    // What each of the table's operations that a test waits for writes.
+    // What each of the table's operations that a test waits for writes, and
+    // a step of the options window's speed bar (its first value untold).
     void Operacoes(MesaDeTeste<>& m) {
         Form1& f = m.f();
         f.mensagem("Jogada inválida", 1200);
@@ -49,6 +52,9 @@ class TstEventos : public QObject {
         f.ExibeJog(4);
         f.LevantaMac(1, 2);
         f.MostraCaixaMesa(0);
+        m.j.Veloc = 15;
+        FrmOpc opcoes(m.j, nullptr);
+        opcoes.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     }
 
 private slots:
@@ -93,6 +99,7 @@ private slots:
                                "jogador: casa 4 36",
                                "levanta: mac1 casa 2",
                                "mesa: caixa 0",
+                               "velocidade: 16",
                            }));
     }
 
