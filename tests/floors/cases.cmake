@@ -326,6 +326,73 @@ floors_case("objects not built, or built before a file they read changed"
 what the compiler read for it"
     "CMakeFiles/case.dir/controls/controles.cpp.o: built before controls/twips.h changed, so the \
 check cannot tell what the compiler would read for it now")
+floors_case("line continuations: the lines after one keep their numbers, and an include goes on in the next"
+  PLANT controls/twips.h "#define TWIPS_LONGO \\\n  1440\n#include \"table/form1.h\"\n#include \\\n  \"shell/registro.h\""
+  SAYS "controls/twips.h:3: #include \"table/form1.h\": controls includes table, a higher floor"
+    "controls/twips.h:4: #include \"shell/registro.h\": controls includes shell, a higher floor")
+
+# tests/support stands above the game's floor: the game may not include it, and it
+# may include nothing above the game (the case above).
+floors_case("the game includes its test library"
+  PLANT game/linha.cpp "#include \"tests/support/sem_janela.h\""
+  SAYS "game/linha.cpp:1: #include \"tests/support/sem_janela.h\": game includes tests/support, a higher floor")
+
+# A file is judged by where it really lives.
+floors_case("a control's header is a link to the table's"
+  SYMLINK controls/caminho_app.h ../table/caminho_app.h
+  PLANT controls/twips.h "#include \"controls/caminho_app.h\""
+  SAYS "controls/caminho_app.h: a symbolic link, to table/caminho_app.h: the check judges a file by the \
+folder it lives in, so a folder holds no links"
+    "controls/twips.h:1: #include \"controls/caminho_app.h\", which is table/caminho_app.h: controls \
+includes table, a higher floor")
+
+floors_case("a control's folder is a link to the table's, and a compiled control reads through it"
+  SYMLINK controls/mesa ../table
+  PLANT controls/twips.h "#include \"controls/mesa/form1.h\""
+  COMPILE controls/controles.cpp
+  SAYS "controls/mesa: a symbolic link, to table: the check judges a file by the folder it lives in, so \
+a folder holds no links"
+    "controls/twips.h:1: #include \"controls/mesa/form1.h\", which is table/form1.h: controls includes \
+table, a higher floor")
+
+# Where the compiler found a file through an include folder the check does not know,
+# the fault is named at the include line it followed.
+floors_case("a control includes the table window by its bare name, through an include folder"
+  PLANT controls/twips.h "#include \"form1.h\""
+  COMPILE controls/controles.cpp
+  FLAGS -I../tree/table
+  SAYS "controls/twips.h:1: #include \"form1.h\", which the compiler found as table/form1.h: controls \
+includes table, a higher floor")
+
+# The links, from the build's target graph, and the symbols, from the objects: no
+# include needed.
+floors_case("a control's library links the table's"
+  PLANT controls/vazio.cpp "" table/vazio.cpp ""
+  LIBRARIES quorvane_controls=controls/vazio.cpp quorvane_table=table/vazio.cpp
+  LINKS quorvane_controls=quorvane_table
+  SAYS "quorvane_controls: links quorvane_table: controls links table, a higher floor")
+
+floors_case("the game's test library links the game, and the platform"
+  PLANT tests/support/vazio.cpp "" game/vazio.cpp "" platform/vazio.cpp ""
+  LIBRARIES quorvane_sem_janela=tests/support/vazio.cpp quorvane_game=game/vazio.cpp
+    quorvane_platform=platform/vazio.cpp
+  LINKS quorvane_sem_janela=quorvane_game quorvane_sem_janela=quorvane_platform
+  SAYS "quorvane_sem_janela: links quorvane_platform: tests/support links platform, a higher floor")
+
+set(chama_a_mesa "void RestauraResolucao();\nvoid VoltaResolucao() { RestauraResolucao(); }")
+floors_case("a control calls the table through a declaration of its own"
+  PLANT controls/volta_resolucao.cpp "${chama_a_mesa}"
+  LIBRARIES quorvane_controls=controls/volta_resolucao.cpp quorvane_table=table/resolucao.cpp
+  SAYS "controls/volta_resolucao.cpp: needs RestauraResolucao(), which only table/resolucao.cpp defines: \
+controls depends on table, a higher floor")
+
+floors_case("the same, mended by linking the table"
+  PLANT controls/volta_resolucao.cpp "${chama_a_mesa}"
+  LIBRARIES quorvane_controls=controls/volta_resolucao.cpp quorvane_table=table/resolucao.cpp
+  LINKS quorvane_controls=quorvane_table
+  SAYS "controls/volta_resolucao.cpp: needs RestauraResolucao(), which only table/resolucao.cpp defines: \
+controls depends on table, a higher floor"
+    "quorvane_controls: links quorvane_table: controls links table, a higher floor")
 
 if(failed)
   message(FATAL_ERROR "The floors' check missed a case")
