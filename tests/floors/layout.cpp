@@ -85,7 +85,8 @@ Layout ReadLayout(const fs::path& file) {
                 layout.targets.back().sources.push_back((source_dir / source).lexically_normal());
         } else if (key == "links" && in_target) layout.targets.back().links = SplitList(value);
         else if (key == "objects" && in_target) {
-            for (const std::string& object : SplitList(value)) layout.targets.back().objects.push_back(object);
+            for (const std::string& object : SplitList(value))
+                layout.targets.back().objects.push_back(fs::path(object).lexically_normal());
         } else if (!key.empty()) throw std::runtime_error(file.string() + ": unknown line: " + line);
     }
     if (layout.root.empty() || layout.floors.empty())
