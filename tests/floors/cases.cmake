@@ -41,8 +41,8 @@ set(failed 0)
 # what the compiler read for each (its depfile, or Ninja's deps log). The compiler runs
 # in it with paths relative to it, as it does under ccache, so that the check resolves
 # them as it must there. It only lists what each file reads: each object is an empty
-# one, for nm to read. A case that links builds with CMake in a folder of its own
-# (case_project/), configured again for each such case.
+# one, for nm to read. A case that links builds with CMake and Ninja in a folder of its
+# own (case_project/), configured again for each such case.
 find_program(ninja ninja REQUIRED)
 set(build "${WORK}/build")
 set(empty_object "${WORK}/empty.o")
@@ -101,7 +101,7 @@ function(floors_case name)
   if(case_LIBRARIES)
     string(JOIN "," libraries ${case_LIBRARIES})
     string(JOIN "," library_links ${case_LINKS})
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/case_project -B ${project}
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/case_project -B ${project} -G Ninja
         -DCMAKE_CXX_COMPILER=${CXX} -DTREE=${tree} -DLIBRARIES=${libraries} -DLINKS=${library_links}
         ${project_arguments}
       RESULT_VARIABLE result OUTPUT_VARIABLE error ERROR_VARIABLE error)
