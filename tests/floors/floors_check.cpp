@@ -39,7 +39,7 @@ const char* const kUnreadable =
 struct Include {
     int line = 0;
     std::string shown;   // as the fault shows it: "#include \"a.h\"", "#include H, which names \"a.h\""
-    std::string name;    // the path written, for an include the check could not find
+    std::string name;    // the path written
 };
 
 class Check {
@@ -96,7 +96,6 @@ private:
         }
         for (const auto& [file, lines] : sources) {
             for (const IncludeLine& include : lines.includes) {
-                const std::string at = file + ":" + std::to_string(include.line) + ": #include ";
                 if (auto path = PathOf(include.written)) {
                     AddInclude(file, {include.line, "#include " + path->Written(), path->path}, path->open);
                 } else if (auto macro = MacroOf(include.written); macro && macros.contains(*macro)) {
@@ -108,7 +107,8 @@ private:
                         AddInclude(file, {include.line, shown, named->path}, named->open);
                     }
                 } else {
-                    LineFault(at + include.written + ": " + kUnreadable);
+                    LineFault(file + ":" + std::to_string(include.line) + ": #include " + include.written + ": " +
+                              kUnreadable);
                 }
             }
         }
