@@ -1,55 +1,82 @@
-# The floors' check against a copy of the source tree with includes planted in it:
-# each case must pass, or fail saying exactly which includes are wrong. A case may
-# compile some of the copy's files with the project's compiler, as a build of its own
-# that the check reads.
+# The floors' check against a copy of the source tree with faults planted in it: each
+# case must pass, or fail naming exactly the faults planted. A case may compile some
+# of the copy's files with the project's compiler, as a build of its own that the
+# check reads, or build planted files as the floors' libraries with CMake, linked as
+# it plants them (case_project/).
 #
-#   cmake -DROOT=<tree> -DWORK=<scratch folder> -DFLOORS=... -DABOVE=... -DPLACED=...
-#         -DINCLUDE_DIRS=... -DCXX=<compiler> -DCXX_STANDARD=<year>
+#   cmake -DROOT=<tree> -DWORK=<scratch folder> -DLAYOUT=<the build's layout file>
+#         -DCHECK=<floors_check> -DCXX=<compiler> -DCXX_STANDARD=<year>
 #         -DSYSTEM_INCLUDES=<folder>,... -DIMPLICIT_INCLUDES=<folder>,... -P cases.cmake
 #
-# SYSTEM_INCLUDES  the toolkit's include folders; IMPLICIT_INCLUDES the compiler's own,
-#          left out of them as the build leaves them out.
+# The floors, the folders above them and the include folders are LAYOUT's, as the
+# build wrote them. SYSTEM_INCLUDES  the toolkit's include folders; IMPLICIT_INCLUDES
+# the compiler's own, left out of them as the build leaves them out.
 cmake_minimum_required(VERSION 3.25)
 
-set(check_arguments -DFLOORS=${FLOORS} -DABOVE=${ABOVE} -DPLACED=${PLACED}
-  -DINCLUDE_DIRS=${INCLUDE_DIRS})
-string(REPLACE "," ";" folders "${FLOORS},${ABOVE}")
+# The layout's lines before its targets, less the build's own: each case's layout
+# names its tree and its build after them.
+file(READ "${LAYOUT}" build_layout)
+string(FIND "${build_layout}" "\ntarget " end)
+string(SUBSTRING "${build_layout}" 0 ${end} header)
+string(REGEX REPLACE "\n(root|build|ninja) [^\n]*" "" header "\n${header}\n")
+# Each of them as a comma-separated list, to pass on whole.
+set(project_arguments)
+foreach(key floors above placed include_dirs)
+  string(REGEX MATCH "\n${key} ([^\n]*)" line "${header}")
+  string(REPLACE ";" "," ${key} "${CMAKE_MATCH_1}")
+  string(TOUPPER ${key} name)
+  list(APPEND project_arguments -D${name}=${${key}})
+endforeach()
+
 set(tree "${WORK}/tree")
 file(REMOVE_RECURSE "${WORK}")
+string(REPLACE "," ";" folders "${floors},${above}")
 foreach(folder IN LISTS folders)
   file(COPY "${ROOT}/${folder}" DESTINATION "${tree}")
 endforeach()
 set(failed 0)
 
-# The case's build: the Makefile generator's layout, or Ninja's, as much of it as the
-# check reads, with one target. The compiler runs in it with paths relative to it, as
-# it does under ccache, so that the check resolves them as it must there.
+# A case's build of the files it compiles: as much of a build of the Makefile generator,
+# or of Ninja, as the check reads: a layout naming one target and its objects, and
+# what the compiler read for each (its depfile, or Ninja's deps log). The compiler runs
+# in it with paths relative to it, as it does under ccache, so that the check resolves
+# them as it must there. It only lists what each file reads: each object is an empty
+# one, for nm to read. A case that links builds with CMake and Ninja in a folder of its
+# own (case_project/), configured again for each such case.
 find_program(ninja ninja REQUIRED)
 set(build "${WORK}/build")
-set(target "${build}/CMakeFiles/case.dir")
+set(empty_object "${WORK}/empty.o")
+file(WRITE "${WORK}/empty.cpp" "")
+execute_process(COMMAND ${CXX} -c "${WORK}/empty.cpp" -o "${empty_object}" COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "," ";" system_includes "${SYSTEM_INCLUDES}")
 string(REPLACE "," ";" implicit_includes "${IMPLICIT_INCLUDES}")
 if(implicit_includes)
   list(REMOVE_ITEM system_includes ${implicit_includes})
 endif()
 set(compile -std=c++${CXX_STANDARD})
-string(REPLACE "," ";" include_dirs "${INCLUDE_DIRS}")
+string(REPLACE "," ";" include_dirs "${include_dirs}")
 foreach(dir IN LISTS include_dirs)
   list(APPEND compile -I../tree/${dir})
 endforeach()
 foreach(dir IN LISTS system_includes)
   list(APPEND compile -isystem ${dir})
 endforeach()
+set(project "${WORK}/project")
 
-# floors_case(<name> [PLANT <file> <line>...] [NINJA] [COMPILE <file>...]
-#             [UNBUILT <file>...] [CHANGED <file>...] [SAYS <fault>...]): puts each line
-# at the top of its file in the copy (a new file if none), builds the files to compile
-# (with Ninja if asked; those UNBUILT are objects of the build left unbuilt; those
-# CHANGED are touched once it is built) and runs the check, which must report exactly
-# the faults given, or pass when none are; then takes the lines out.
+# floors_case(<name> [PLANT <file> <line>...] [SYMLINK <path> <to>...]
+#             [COMPILE <file>...] [NINJA] [FLAGS <flag>...] [UNBUILT <file>...]
+#             [CHANGED <file>...] [LIBRARIES <library>=<file>...]
+#             [LINKS <library>=<library>...] [SAYS <fault>...]):
+# puts each line at the top of its file in the copy (a new file if none) and each
+# symbolic link in place; builds the files to compile (with Ninja if asked, with the
+# extra flags; those UNBUILT are objects of the build left unbuilt; those CHANGED are
+# touched once it is built), or builds the libraries of the files given, linked as
+# given, with CMake; and runs the check, which must report exactly the faults given,
+# or pass when none are; then takes the lines and links out.
 function(floors_case name)
-  cmake_parse_arguments(PARSE_ARGV 1 case "NINJA" "" "PLANT;COMPILE;UNBUILT;CHANGED;SAYS")
-  set(plants ${case_PLANT})
+  cmake_parse_arguments(PARSE_ARGV 1 case "NINJA" ""
+    "PLANT;SYMLINK;COMPILE;FLAGS;UNBUILT;CHANGED;LIBRARIES;LINKS;SAYS")
+  set(plants "${case_PLANT}")
   set(planted)
   while(plants)
     list(POP_FRONT plants file line)
@@ -60,55 +87,77 @@ function(floors_case name)
     file(WRITE "${tree}/${file}" "${line}\n${text}")
     list(APPEND planted ${file})
   endwhile()
+  set(links ${case_SYMLINK})
+  set(linked)
+  while(links)
+    list(POP_FRONT links path to)
+    file(CREATE_LINK "${to}" "${tree}/${path}" SYMBOLIC)
+    list(APPEND linked "${tree}/${path}")
+  endwhile()
 
-  set(build_argument)
-  if(case_COMPILE OR case_UNBUILT OR case_CHANGED)
-    file(REMOVE_RECURSE "${build}")
-    set(entries)
-    set(statements)
-    foreach(file IN LISTS case_COMPILE case_UNBUILT)
-      set(object "CMakeFiles/case.dir/${file}.o")
-      string(APPEND entries "  \"${tree}/${file}\" \"${object}\" \"gcc\" \"${object}.d\"\n")
-      string(APPEND statements "build ${object}: CXX_COMPILER__case ../tree/${file}\n")
-    endforeach()
-    set(objects ${case_COMPILE})
-    list(TRANSFORM objects PREPEND "CMakeFiles/case.dir/")
-    list(TRANSFORM objects APPEND ".o")
-    if(case_NINJA)
-      # The rule named as CMake names its compile rules, which the check looks for.
-      string(JOIN " " command ${CXX} ${compile})
-      file(WRITE "${build}/build.ninja" "rule CXX_COMPILER__case\n\
-  command = ${command} -MM -MT $out -MF $out.d $in && touch $out\n  depfile = $out.d\n\
-  deps = gcc\n${statements}")
-      execute_process(COMMAND ${ninja} -C "${build}" ${objects}
+  set(result 0)
+  set(layout "${WORK}/layout.txt")
+  file(WRITE "${layout}" "${header}root ${tree}\n")
+  if(case_LIBRARIES)
+    string(JOIN "," libraries ${case_LIBRARIES})
+    string(JOIN "," library_links ${case_LINKS})
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/case_project -B ${project} -G Ninja
+        -DCMAKE_CXX_COMPILER=${CXX} -DTREE=${tree} -DLIBRARIES=${libraries} -DLINKS=${library_links}
+        ${project_arguments}
+      RESULT_VARIABLE result OUTPUT_VARIABLE error ERROR_VARIABLE error)
+    if(result EQUAL 0)
+      execute_process(COMMAND ${CMAKE_COMMAND} --build ${project}
         RESULT_VARIABLE result OUTPUT_VARIABLE error ERROR_VARIABLE error)
-      set(build_argument -DNINJA=${ninja})
+    endif()
+    set(layout "${project}/floors_layout.txt")
+  elseif(case_COMPILE OR case_UNBUILT OR case_CHANGED)
+    file(REMOVE_RECURSE "${build}")
+    set(statements)
+    set(objects)
+    foreach(file IN LISTS case_COMPILE case_UNBUILT)
+      string(APPEND statements "build CMakeFiles/case.dir/${file}.o: CXX_COMPILER__case ../tree/${file}\n")
+      list(APPEND objects "${build}/CMakeFiles/case.dir/${file}.o")
+    endforeach()
+    if(case_NINJA)
+      # As CMake names the objects of a Ninja build.
+      list(TRANSFORM objects REPLACE "/case.dir/" "/case.dir/./")
+    endif()
+    set(built ${case_COMPILE})
+    list(TRANSFORM built PREPEND "CMakeFiles/case.dir/")
+    list(TRANSFORM built APPEND ".o")
+    string(JOIN " " command ${CXX} ${compile} ${case_FLAGS})
+    if(case_NINJA)
+      file(WRITE "${build}/build.ninja" "rule CXX_COMPILER__case\n\
+  command = ${command} -MM -MT $out -MF $out.d $in && cp ${empty_object} $out\n  depfile = $out.d\n\
+  deps = gcc\n${statements}")
+      execute_process(COMMAND ${ninja} -C "${build}" ${built}
+        RESULT_VARIABLE result OUTPUT_VARIABLE error ERROR_VARIABLE error)
+      file(APPEND "${layout}" "ninja ${ninja}\n")
     else()
-      file(WRITE "${build}/CMakeFiles/TargetDirectories.txt" "${target}\n")
-      file(WRITE "${target}/DependInfo.cmake" "set(CMAKE_DEPENDS_DEPENDENCY_FILES\n${entries})\n")
-      set(result 0)
-      foreach(file object IN ZIP_LISTS case_COMPILE objects)
+      foreach(file object IN ZIP_LISTS case_COMPILE built)
         get_filename_component(folder "${build}/${object}" DIRECTORY)
         file(MAKE_DIRECTORY "${folder}")
-        execute_process(COMMAND ${CXX} ${compile} -MM -MT ${object} -MF ${object}.d ../tree/${file}
+        execute_process(COMMAND ${CXX} ${compile} ${case_FLAGS} -MM -MT ${object} -MF ${object}.d ../tree/${file}
           WORKING_DIRECTORY "${build}" RESULT_VARIABLE result ERROR_VARIABLE error)
         if(NOT result EQUAL 0)
           break()
         endif()
+        file(COPY_FILE "${empty_object}" "${build}/${object}")
       endforeach()
-    endif()
-    if(NOT result EQUAL 0)
-      message("FAILED: ${name}: the build failed:\n${error}")
-      set(failed 1 PARENT_SCOPE)
     endif()
     foreach(file IN LISTS case_CHANGED)
       file(TOUCH "${tree}/${file}")
     endforeach()
-    list(APPEND build_argument -DBUILD=${build})
+    list(TRANSFORM case_COMPILE PREPEND "${tree}/" OUTPUT_VARIABLE sources)
+    file(APPEND "${layout}" "build ${build}\ntarget case\nbinary_dir ${build}\nsources ${sources}\n\
+objects ${objects}\n")
+  endif()
+  if(NOT result EQUAL 0)
+    message("FAILED: ${name}: the build failed:\n${error}")
+    set(failed 1 PARENT_SCOPE)
   endif()
 
-  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} ${check_arguments} ${build_argument}
-      -P ${CMAKE_CURRENT_LIST_DIR}/check.cmake
+  execute_process(COMMAND ${CHECK} ${layout}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   foreach(file IN LISTS planted)
     file(REMOVE "${tree}/${file}")
@@ -116,8 +165,12 @@ function(floors_case name)
       file(COPY_FILE "${ROOT}/${file}" "${tree}/${file}")
     endif()
   endforeach()
+  if(linked)
+    file(REMOVE ${linked})
+  endif()
 
-  # The faults are the lines that start with a file's name, and its line if any.
+  # The faults are the lines that start with a file's or a target's name, and a
+  # file's line if any.
   string(REGEX MATCHALL "(^|\n)[^ \n]+:([0-9]+:)? [^\n]*" said "${output}")
   list(TRANSFORM said STRIP)
   list(SORT said)
@@ -125,6 +178,8 @@ function(floors_case name)
   list(SORT expected)
   if(expected AND result EQUAL 0)
     set(wrong "passed")
+  elseif(NOT result EQUAL 0 AND output MATCHES "(^|\n)The floors hold")
+    set(wrong "failed with a line that reads as a pass")
   elseif(NOT expected AND NOT result EQUAL 0)
     set(wrong "failed")
   elseif(NOT "${said}" STREQUAL "${expected}")
@@ -179,7 +234,7 @@ floors_case("a floor includes a test's helper"
 
 floors_case("the game's test library includes the platform"
   PLANT tests/support/sem_janela.h "#include \"platform/clock.h\""
-  SAYS "tests/support/sem_janela.h:1: #include \"platform/clock.h\": game includes platform, a higher floor")
+  SAYS "tests/support/sem_janela.h:1: #include \"platform/clock.h\": tests/support includes platform, a higher floor")
 
 floors_case("two headers of one floor include each other"
   PLANT
@@ -275,6 +330,73 @@ floors_case("objects not built, or built before a file they read changed"
 what the compiler read for it"
     "CMakeFiles/case.dir/controls/controles.cpp.o: built before controls/twips.h changed, so the \
 check cannot tell what the compiler would read for it now")
+floors_case("line continuations: the lines after one keep their numbers, and an include goes on in the next"
+  PLANT controls/twips.h "#define TWIPS_LONGO \\\n  1440\n#include \"table/form1.h\"\n#include \\\n  \"shell/registro.h\""
+  SAYS "controls/twips.h:3: #include \"table/form1.h\": controls includes table, a higher floor"
+    "controls/twips.h:4: #include \"shell/registro.h\": controls includes shell, a higher floor")
+
+# tests/support stands above the game's floor: the game may not include it, and it
+# may include nothing above the game (the case above).
+floors_case("the game includes its test library"
+  PLANT game/linha.cpp "#include \"tests/support/sem_janela.h\""
+  SAYS "game/linha.cpp:1: #include \"tests/support/sem_janela.h\": game includes tests/support, a higher floor")
+
+# A file is judged by where it really lives.
+floors_case("a control's header is a link to the table's"
+  SYMLINK controls/caminho_app.h ../table/caminho_app.h
+  PLANT controls/twips.h "#include \"controls/caminho_app.h\""
+  SAYS "controls/caminho_app.h: a symbolic link, to table/caminho_app.h: the check judges a file by the \
+folder it lives in, so a folder holds no links"
+    "controls/twips.h:1: #include \"controls/caminho_app.h\", which is table/caminho_app.h: controls \
+includes table, a higher floor")
+
+floors_case("a control's folder is a link to the table's, and a compiled control reads through it"
+  SYMLINK controls/mesa ../table
+  PLANT controls/twips.h "#include \"controls/mesa/form1.h\""
+  COMPILE controls/controles.cpp
+  SAYS "controls/mesa: a symbolic link, to table: the check judges a file by the folder it lives in, so \
+a folder holds no links"
+    "controls/twips.h:1: #include \"controls/mesa/form1.h\", which is table/form1.h: controls includes \
+table, a higher floor")
+
+# Where the compiler found a file through an include folder the check does not know,
+# the fault is named at the include line it followed.
+floors_case("a control includes the table window by its bare name, through an include folder"
+  PLANT controls/twips.h "#include \"form1.h\""
+  COMPILE controls/controles.cpp
+  FLAGS -I../tree/table
+  SAYS "controls/twips.h:1: #include \"form1.h\", which the compiler found as table/form1.h: controls \
+includes table, a higher floor")
+
+# The links, from the build's target graph, and the symbols, from the objects: no
+# include needed.
+floors_case("a control's library links the table's"
+  PLANT controls/vazio.cpp "" table/vazio.cpp ""
+  LIBRARIES quorvane_controls=controls/vazio.cpp quorvane_table=table/vazio.cpp
+  LINKS quorvane_controls=quorvane_table
+  SAYS "quorvane_controls: links quorvane_table: controls links table, a higher floor")
+
+floors_case("the game's test library links the game, and the platform"
+  PLANT tests/support/vazio.cpp "" game/vazio.cpp "" platform/vazio.cpp ""
+  LIBRARIES quorvane_sem_janela=tests/support/vazio.cpp quorvane_game=game/vazio.cpp
+    quorvane_platform=platform/vazio.cpp
+  LINKS quorvane_sem_janela=quorvane_game quorvane_sem_janela=quorvane_platform
+  SAYS "quorvane_sem_janela: links quorvane_platform: tests/support links platform, a higher floor")
+
+set(chama_a_mesa "void RestauraResolucao();\nvoid VoltaResolucao() { RestauraResolucao(); }")
+floors_case("a control calls the table through a declaration of its own"
+  PLANT controls/volta_resolucao.cpp "${chama_a_mesa}"
+  LIBRARIES quorvane_controls=controls/volta_resolucao.cpp quorvane_table=table/resolucao.cpp
+  SAYS "controls/volta_resolucao.cpp: needs RestauraResolucao(), which only table/resolucao.cpp defines: \
+controls depends on table, a higher floor")
+
+floors_case("the same, mended by linking the table"
+  PLANT controls/volta_resolucao.cpp "${chama_a_mesa}"
+  LIBRARIES quorvane_controls=controls/volta_resolucao.cpp quorvane_table=table/resolucao.cpp
+  LINKS quorvane_controls=quorvane_table
+  SAYS "controls/volta_resolucao.cpp: needs RestauraResolucao(), which only table/resolucao.cpp defines: \
+controls depends on table, a higher floor"
+    "quorvane_controls: links quorvane_table: controls links table, a higher floor")
 
 if(failed)
   message(FATAL_ERROR "The floors' check missed a case")
