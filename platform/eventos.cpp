@@ -4,11 +4,15 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QWidget>
 #include <X11/Xlib.h>
+#include <csignal>
+#include <cstdio>
 #include <xcb/xproto.h>
 
 #include "platform/x11_display.h"
@@ -24,7 +28,23 @@ void SincronizaComOServidor() {
     if (Display* x = DisplayX11()) XSync(x, False);
 }
 
-void Escreve(const QString& linha) { qCDebug(lcEventos).noquote() << linha; }
+// The expression a test left in the file that QUORVANE_EVENTOS_PARA names, read
+// again for every line (it changes while the program runs); empty without one.
+QString PedidoDeParada() {
+    const QString arquivo = qEnvironmentVariable("QUORVANE_EVENTOS_PARA");
+    if (arquivo.isEmpty()) return {};
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+void Escreve(const QString& linha) {
+    qCDebug(lcEventos).noquote() << linha;
+    if (ParaApos(linha, PedidoDeParada())) {
+        std::fflush(stderr);
+        std::raise(SIGSTOP);
+    }
+}
 
 // A message box's text on one line.
 QString NumaLinha(QString texto) {
@@ -133,6 +153,19 @@ private:
 };
 
 }  // namespace
+
+bool ParaApos(const QString& linha, const QString& pedido) {
+    // One expression on one line; the line's end is the file's, not the pattern's.
+    QString padrao = pedido;
+    while (padrao.endsWith(u'\n') || padrao.endsWith(u'\r')) padrao.chop(1);
+    if (padrao.isEmpty()) return false;
+    const QRegularExpression expressao(padrao);
+    if (!expressao.isValid()) {
+        qWarning("QUORVANE_EVENTOS_PARA: not a regular expression: %s", qPrintable(expressao.errorString()));
+        return false;
+    }
+    return expressao.match(linha).hasMatch();
+}
 
 void RelataEvento(const QString& linha) {
     // A widget shown asks for its paint through one posted event, which asks

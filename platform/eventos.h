@@ -32,3 +32,12 @@ void Relata(Linha&& linha) {
 //   started, drawn it, and waits for more (a modal window's wait counts).
 // Does nothing while the category is off. Needs the application object.
 void InstalaRelatoDeEventos();
+
+// Whether the program holds itself still (SIGSTOP) right after writing `linha`:
+// when `pedido`, the text of the file that QUORVANE_EVENTOS_PARA names, is a
+// regular expression that matches it. A test writes the expression before the
+// input that leads to the line, and empties the file while the program stands
+// still, so that what the line told stays on the screen however busy the
+// machine, even what shows only for a moment. Looked at only while the
+// category is on.
+bool ParaApos(const QString& linha, const QString& pedido);

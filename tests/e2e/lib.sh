@@ -13,8 +13,10 @@
 # (platform/eventos.h), and e2e_espera_evento waits for that line:
 #   e2e_marca; xdotool ... click 1; e2e_espera_evento '^mensagem: Jogada inválida$'
 # e2e_ocioso waits until the program has taken the input sent so far and
-# finished what it started; e2e_congela holds the program still right after a
-# line, for a screenshot of something that shows only for a moment.
+# finished what it started. Something that shows only for a moment is checked
+# while the program holds itself still right after the line that tells it:
+#   e2e_prende '^mensagem: Jogada inválida$'; <the input>; e2e_congela
+#   <screenshots>; e2e_descongela
 # A window's place is read once it has been drawn (e2e_espera_janela), where
 # the window manager put it; clicks go one at a time (e2e_clique), each once
 # the last was taken: a burst can land before a window takes it, or be read
@@ -23,6 +25,11 @@
 # Variables: E2E_TMP (a private folder; settings go to $E2E_TMP/config and
 # $E2E_TMP/etc through XDG_CONFIG_HOME and XDG_CONFIG_DIRS), E2E_OUTPUT (the
 # RandR output's name). E2E_KEEP=1 keeps E2E_TMP for a look afterwards.
+#
+# Every bound is written as what an idle machine never exceeds, and is there
+# only to end a failure: the helpers stretch it E2E_LENTIDAO times (10 unless
+# set; ctest sets it from QUORVANE_E2E_LENTIDAO), so that a machine that many
+# times slower than an idle one still passes.
 
 set -euo pipefail
 
@@ -43,6 +50,10 @@ unset WAYLAND_DISPLAY
 # The program's event lines, in the toolkit's plain format.
 export QT_LOGGING_RULES="quorvane.eventos.debug=true"
 unset QT_MESSAGE_PATTERN
+# Where e2e_prende leaves the line after which the program stops itself.
+export QUORVANE_EVENTOS_PARA="$E2E_TMP/para"
+E2E_LENTIDAO=${E2E_LENTIDAO:-10}
+[[ $E2E_LENTIDAO =~ ^[1-9][0-9]*$ ]] || { echo "[e2e] E2E_LENTIDAO must be a whole number from 1: '$E2E_LENTIDAO'" >&2; exit 2; }
 
 e2e_log() { echo "[e2e] $*" >&2; }
 
@@ -91,17 +102,18 @@ trap 'exit 143' TERM
 # Remembers a background process so that cleanup ends it.
 e2e_track() { E2E_PIDS+=("$1"); }
 
-# Waits until COMMAND succeeds, for at most SECONDS (fractions allowed).
+# A bound of SECONDS on an idle machine, stretched for a slow one (whole seconds).
+e2e_prazo() { awk -v s="$1" -v l="$E2E_LENTIDAO" 'BEGIN { t = s * l; print (t == int(t) ? t : int(t) + 1) }'; }
+
+# Waits until COMMAND succeeds, for at most SECONDS (fractions allowed) on an
+# idle machine.
 e2e_wait_for() {
-    local seconds=$1
+    local deadline=$((SECONDS + $(e2e_prazo "$1")))
     shift
-    local tries
-    tries=$(awk -v s="$seconds" 'BEGIN { print int(s * 10) }')
-    while ((tries-- > 0)); do
-        "$@" >/dev/null 2>&1 && return 0
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # Starts Xvfb on a display number it picks itself (-displayfd), waits until
@@ -166,7 +178,7 @@ e2e_screen_size() {
 # expression), waiting up to SECONDS (default 20).
 e2e_wait_window() {
     local name=$1 seconds=${2:-20}
-    local id="" deadline=$((SECONDS + seconds))
+    local id="" deadline=$((SECONDS + $(e2e_prazo "$seconds")))
     # A search dies on an X error when a window goes away while it looks (a
     # dialog closing), so it is asked again until the time is up.
     while [ -z "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
@@ -174,7 +186,7 @@ e2e_wait_window() {
             head -n 1) || true
         [ -n "$id" ] || sleep 0.1
     done
-    [ -n "$id" ] || e2e_fail "no window named '$name' within ${seconds}s"
+    [ -n "$id" ] || e2e_fail "no window named '$name' within $(e2e_prazo "$seconds")s"
     echo "$id"
 }
 
@@ -222,32 +234,48 @@ e2e_marca() { E2E_EVENTOS_POS=$(stat -c %s "$E2E_EVENTOS" 2>/dev/null || echo 0)
 # it and the text is left in E2E_EVENTO. Fails at once if the program ends
 # without writing it.
 e2e_espera_evento() {   # pattern [seconds]
-    local padrao=$1 seconds=${2:-60} linha leitor fd status
-    local pos=$E2E_EVENTOS_POS deadline=$((SECONDS + ${2:-60}))
+    local padrao=$1 seconds=${2:-60} parte resto="" leitor fd status
+    local pos=$E2E_EVENTOS_POS deadline=$((SECONDS + $(e2e_prazo "${2:-60}")))
     local LC_ALL=C   # lengths in bytes, as the offset counts them
     exec {fd}< <(exec tail -c +$((pos + 1)) -F "$E2E_EVENTOS" 2>/dev/null)
     leitor=$!
     E2E_EVENTO=""
-    while [ "$SECONDS" -lt "$deadline" ]; do
+    while [ -z "$E2E_EVENTO" ] && [ "$SECONDS" -lt "$deadline" ]; do
         status=0
-        IFS= read -r -t 1 -u "$fd" linha || status=$?
+        IFS= read -r -t 1 -u "$fd" parte || status=$?
         if [ "$status" -eq 0 ]; then
-            pos=$((pos + ${#linha} + 1))
-            if [[ $linha == "$E2E_PREFIXO"* && ${linha#"$E2E_PREFIXO"} =~ $padrao ]]; then
-                E2E_EVENTO=${linha#"$E2E_PREFIXO"}
-                break
-            fi
-        elif ! kill -0 "$E2E_LAST_PID" 2>/dev/null; then
+            e2e_linha_lida "$resto$parte"
+            resto=""
+        elif [ "$status" -gt 128 ]; then
+            # A time-out leaves in the variable what came of a line not yet
+            # ended: the line goes on in the next read.
+            resto+=$parte
+            kill -0 "$E2E_LAST_PID" 2>/dev/null || break
+        else
             break
         fi
     done
     kill "$leitor" 2>/dev/null || true
     exec {fd}<&-
+    # Ended: all it wrote is in the file, whether or not tail passed it on yet.
+    if [ -z "$E2E_EVENTO" ] && ! kill -0 "$E2E_LAST_PID" 2>/dev/null; then
+        while [ -z "$E2E_EVENTO" ] && { IFS= read -r parte || [ -n "$parte" ]; }; do
+            e2e_linha_lida "$parte"
+        done < <(tail -c +$((pos + 1)) "$E2E_EVENTOS")
+    fi
     if [ -z "$E2E_EVENTO" ]; then
         e2e_log "the program's last lines: $(tail -n 5 "$E2E_EVENTOS" | tr '\n' '|')"
-        e2e_fail "no event '$padrao' within ${seconds}s$(kill -0 "$E2E_LAST_PID" 2>/dev/null || echo ': the program ended')"
+        e2e_fail "no event '$padrao' within $(e2e_prazo "$seconds")s$(kill -0 "$E2E_LAST_PID" 2>/dev/null || echo ': the program ended')"
     fi
     E2E_EVENTOS_POS=$pos
+}
+# One whole line of the log for e2e_espera_evento: moves its offset past it, and
+# keeps its text when it matches.
+e2e_linha_lida() {
+    pos=$((pos + ${#1} + 1))
+    if [[ $1 == "$E2E_PREFIXO"* && ${1#"$E2E_PREFIXO"} =~ $padrao ]]; then
+        E2E_EVENTO=${1#"$E2E_PREFIXO"}
+    fi
 }
 
 # Whether an event line after the mark (or after the offset FROM, a mark kept
@@ -268,13 +296,36 @@ e2e_ocioso() {   # [seconds]
     E2E_EVENTOS_POS=$pos
 }
 
-# Waits for an event line as e2e_espera_evento does, then holds the program
-# still (SIGSTOP) until e2e_descongela: what the line told stays on the screen
-# for the screenshots, however busy the machine. Input sent meanwhile waits.
-e2e_congela() {   # pattern [seconds]
-    e2e_espera_evento "$@"
-    kill -STOP "$E2E_LAST_PID"
-    e2e_wait_for 10 sh -c "ps -o state= -p $E2E_LAST_PID | grep -q T" || e2e_fail "the program did not stop"
+# Asks the program to hold itself still (SIGSTOP) right after it writes the
+# next event line whose text matches PATTERN. Call it before the input that
+# leads to the line (or while the program is held), then e2e_congela. The file
+# is replaced whole: the program reads it at every line.
+e2e_prende() {   # pattern
+    E2E_PRESO=$1
+    printf '%s\n' "$1" >"$QUORVANE_EVENTOS_PARA.novo"
+    mv -f "$QUORVANE_EVENTOS_PARA.novo" "$QUORVANE_EVENTOS_PARA"
+}
+# Waits until the program holds itself still after the line e2e_prende asked
+# for, takes the request back, and leaves the line in E2E_EVENTO with the mark
+# past it. Until e2e_descongela, what the line told stays on the screen however
+# busy the machine; input sent meanwhile waits.
+e2e_congela() {   # [seconds]
+    local deadline=$((SECONDS + $(e2e_prazo "${1:-60}"))) estado ultima
+    while :; do
+        estado=$(ps -o state= -p "$E2E_LAST_PID" 2>/dev/null) && [[ $estado != Z* ]] ||
+            e2e_fail "the program ended before it stopped after '$E2E_PRESO': $(tail -n 5 "$E2E_EVENTOS" | tr '\n' '|')"
+        [[ $estado == T* ]] && break
+        [ "$SECONDS" -lt "$deadline" ] ||
+            e2e_fail "the program did not stop after '$E2E_PRESO': $(tail -n 5 "$E2E_EVENTOS" | tr '\n' '|')"
+        sleep 0.1
+    done
+    rm -f "$QUORVANE_EVENTOS_PARA"
+    # Stopped right after writing it: the log's last line.
+    ultima=$(tail -n 1 "$E2E_EVENTOS")
+    [[ $ultima == "$E2E_PREFIXO"* && ${ultima#"$E2E_PREFIXO"} =~ $E2E_PRESO ]] ||
+        e2e_fail "the program stopped after '$ultima', not after '$E2E_PRESO'"
+    E2E_EVENTO=${ultima#"$E2E_PREFIXO"}
+    e2e_marca
 }
 e2e_descongela() { kill -CONT "$E2E_LAST_PID"; }
 
@@ -444,7 +495,7 @@ e2e_wait_closed() {   # name [seconds, default 10]
     local seconds=${2:-10}
     # shellcheck disable=SC2016  # the name is the inner shell's $1
     e2e_wait_for "$seconds" sh -c '! xdotool search --onlyvisible --name "$1" >/dev/null' sh "$1" ||
-        e2e_fail "window '$1' still open after ${seconds}s"
+        e2e_fail "window '$1' still open after $(e2e_prazo "$seconds")s"
 }
 
 # Answers the open new-game window with "Jogar" (Enter) and waits until it has

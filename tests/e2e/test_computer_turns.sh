@@ -23,18 +23,18 @@ vazio() {   # shot quem i
 }
 
 # A new game from the new-game window; the human picks first, by clicks.
-joga() {
+# Computer 3 picks last: once his seventh tile shows, the pile is gone and play
+# begins, 300 ms later. BASE is the table at that moment, the program held
+# still there; PRENDE, when given, is the line it will hold still at next.
+joga() {   # seed [prende]
     e2e_start_game "$bin" "$1"
     e2e_espera_pilha
     VAZIA=$(e2e_shot "vazia$1")
+    e2e_prende '^mac3: casa 7$'
     e2e_escolhe 3 9 10 16 22 27 28
-}
-
-# Computer 3 picks last: once his seventh tile shows, the pile is gone and play
-# begins. BASE is the table at that moment, the program held still for it.
-espera_escolha() {
-    e2e_congela '^mac3: casa 7$'
+    e2e_congela
     BASE=$(e2e_shot base)
+    [ -z "${2:-}" ] || e2e_prende "$2"
     e2e_descongela
     vazio "$BASE" 3 7 && e2e_fail "computer 3's seventh tile does not show"
     return 0
@@ -60,7 +60,6 @@ rack_vivo() {
 
 # ---- computer 1 opens: 1, 2 and 3 play, then the human ----
 joga 20261222
-espera_escolha
 e2e_log "waiting for the three computer turns"
 jogadas=$E2E_EVENTOS_POS
 e2e_espera_evento '^vez: jogador$'
@@ -85,13 +84,12 @@ kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
 e2e_stop_game
 
 # ---- computer 2 opens, computer 3 passes ----
-joga 20261225
-espera_escolha
-jogadas=$E2E_EVENTOS_POS
 # The message line, "<name> passou!", shows for 900 ms during the hop: the
-# program is held still while it shows.
+# program holds itself still while it shows.
+joga 20261225 ' passou!$'
+jogadas=$E2E_EVENTOS_POS
 read -r mx my < <(e2e_ponto 3345 5910)
-e2e_congela ' passou!$'
+e2e_congela
 msg=$(e2e_shot msg)
 e2e_descongela
 [ "$(e2e_diferentes "$BASE" "$msg" "$mx" "$my" 394 25)" -gt 30 ] || e2e_fail "no pass message"

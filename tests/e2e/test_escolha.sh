@@ -57,15 +57,17 @@ e2e_marca
 e2e_clica novojogo
 e2e_jogar
 e2e_espera_pilha
-e2e_escolhe 1 2 3 4 5 6 7
 # The computer players' picks take a few seconds: the label is clicked amid
-# them, while the program is held still after one; the picks then go on, which
-# a window opened by the click would have stopped.
-e2e_congela '^mac1: casa 1$'
+# them, while the program holds itself still after one; the picks then go on,
+# which a window opened by the click would have stopped.
+e2e_prende '^mac1: casa 1$'
+e2e_escolhe 1 2 3 4 5 6 7
+e2e_congela
 clique=$E2E_EVENTOS_POS
 e2e_clica novojogo
+e2e_prende '^mac1: casa [3-7]$'
 e2e_descongela
-e2e_congela '^mac1: casa [3-7]$'
+e2e_congela
 e2e_viu_evento '^janela aberta: .*Novo jogo' "$clique" && e2e_fail "the new-game window opened while the computer players pick"
 aberta=$(xdotool search --onlyvisible --name "Novo jogo" 2>/dev/null | head -n 1) || true
 e2e_check "$aberta" = "" "no new-game window while the computer players pick"

@@ -150,12 +150,12 @@ ok
 e2e_check "$(e2e_guardado PedraX) $(e2e_guardado Veloc) $(e2e_guardado TocarSom) $(e2e_guardado cpu1)" = \
     "PedraX=1 Veloc=25 TocarSom=False cpu1=Rui" "stored options, the slowest speed"
 
+# Computer 3 picks last, and plays third: his tile lifts from his rack for
+# 300 ms before it flies, and "Opções |" is clicked while the program holds
+# itself still there, so that the click is taken at the start of the flight.
+e2e_prende '^levanta: mac3 '
 e2e_escolhe 3 9 10 16 22 27 28
-# Computer 3 picks last, and plays third: his tile lifts from his rack, and
-# "Opções |" is clicked while the program is held still there, so that the
-# click is taken at the start of the tile's flight.
-e2e_espera_evento '^mac3: casa 7$'
-e2e_congela '^levanta: mac3 '
+e2e_congela
 voando=$E2E_EVENTOS_POS
 e2e_clica e2e_ponto 1455 1080 28 6
 e2e_descongela

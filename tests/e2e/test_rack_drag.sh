@@ -58,10 +58,11 @@ e2e_check "$(echo "$reordenado" | cut -d' ' -f1-4)" = "$(echo "$virado" | awk '{
 # first, so that it reorders nothing on its way.
 antes=$(e2e_shot_pointer_off antes)
 read -r bx by < <(e2e_ponto 1225 8305 0 0)   # the ivory tile's corner at (1000, 7900)
-e2e_arrasta_por_cima 3 "$bx" "$by"
 # A tile that fits nowhere: a timed message ("Jogada inválida", 1.2 s), shot
-# with the program held still while it shows.
-e2e_congela '^mensagem: Jogada inválida$'
+# with the program holding itself still while it shows.
+e2e_prende '^mensagem: Jogada inválida$'
+e2e_arrasta_por_cima 3 "$bx" "$by"
+e2e_congela
 devolvido=$(e2e_shot devolvido)
 e2e_descongela
 e2e_check "$(faces "$devolvido")" = "$reordenado" "rack after letting a tile go below the play area"

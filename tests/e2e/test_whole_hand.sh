@@ -66,9 +66,13 @@ for ((n = 0; n < ${#linhas[@]}; n++)); do
             ;;
         wrong)
             antes=$(e2e_shot "antes$n")
+            # The message shows for a moment: the program holds itself still there.
+            e2e_prende '^mensagem: '
             arrasta "$a" "$b" "$c"
-            e2e_ocioso
+            e2e_congela
             depois=$(e2e_shot "depois$n")
+            e2e_descongela
+            e2e_ocioso
             e2e_check "$(no_rack "$depois")" = "$(no_rack "$antes")" "tiles in the rack after a drop below the play area"
             [ "$(e2e_diferentes "$antes" "$depois" "$mx" "$my" 394 38)" -gt 30 ] ||
                 e2e_fail "no message after a drop below the play area"

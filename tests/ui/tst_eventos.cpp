@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "platform/eventos.h"
 #include "platform/message_box.h"
@@ -63,6 +65,74 @@ private slots:
         anterior = qInstallMessageHandler(Guarda);
     }
     void init() { Linhas().clear(); }
+
+    // The expression a test asks the program to stop after: one line of the
+    // file, matched anywhere in the line unless anchored; nothing, or nothing
+    // valid, stops nothing.
+    void paraAposALinha_data() {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("pedido");
+        QTest::addColumn<bool>("para");
+        QTest::newRow("sem pedido") << "mesa: caixa 2" << "" << false;
+        QTest::newRow("só o fim de linha") << "mesa: caixa 2" << "\n" << false;
+        QTest::newRow("igual") << "mesa: caixa 2" << "^mesa: caixa 2$" << true;
+        QTest::newRow("com o fim de linha do arquivo") << "mesa: caixa 2" << "^mesa: caixa 2$\n" << true;
+        QTest::newRow("com CR LF") << "mesa: caixa 2" << "^mesa: caixa 2$\r\n" << true;
+        QTest::newRow("outra") << "mesa: caixa 12" << "^mesa: caixa 2$" << false;
+        QTest::newRow("no meio, com o espaço do começo") << "mensagem: Rui passou!" << " passou!$" << true;
+        QTest::newRow("acentos") << "mensagem: Jogada inválida" << "^mensagem: Jogada inválida$" << true;
+        QTest::newRow("classe") << "mac1: casa 5" << "^mac1: casa [3-7]$" << true;
+        QTest::newRow("inválida") << "mac1: casa 5" << "^mac1: casa [3-7$" << false;
+    }
+    void paraAposALinha() {
+        QFETCH(QString, linha);
+        QFETCH(QString, pedido);
+        QFETCH(bool, para);
+        if (QTest::currentDataTag() == QByteArray("inválida"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QUORVANE_EVENTOS_PARA: "));
+        QCOMPARE(ParaApos(linha, pedido), para);
+    }
+
+    // A program that writes lines stands still right after the one asked for,
+    // with it written and nothing after it; let go with the file emptied, it
+    // writes the rest and stops no more.
+    void paraDeVerdade() {
+        QTemporaryDir pasta;
+        const QString pedido = pasta.filePath(QStringLiteral("para"));
+        const auto escreve = [&](const QByteArray& texto) {
+            QFile f(pedido);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(texto);
+        };
+        escreve("^mesa: caixa 2$\n");
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QUORVANE_EVENTOS_PARA"), pedido);
+        ambiente.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvane.eventos.debug=true"));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        filho.setProcessEnvironment(ambiente);
+        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--escreve-linhas")});
+        QVERIFY(filho.waitForStarted());
+        const auto parado = [&] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(filho.processId()));
+            if (!stat.open(QIODevice::ReadOnly)) return false;
+            const QByteArray texto = stat.readAll();
+            return texto.mid(texto.lastIndexOf(')') + 2, 1) == "T";
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(parado(), 60000);
+        filho.waitForReadyRead(1000);
+        const QString antes = QString::fromUtf8(filho.readAllStandardError());
+        QVERIFY2(antes.endsWith(QStringLiteral("quorvane.eventos: mesa: caixa 2\n")), qPrintable(antes));
+        QVERIFY2(!antes.contains(QStringLiteral("caixa 3")), qPrintable(antes));
+        escreve("");
+        ::kill(filho.processId(), SIGCONT);
+        QVERIFY(filho.waitForFinished(60000));
+        QCOMPARE(filho.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(filho.exitCode(), 0);
+        const QStringList depois = QString::fromUtf8(filho.readAllStandardError()).split(u'\n');
+        QCOMPARE(depois.filter(QRegularExpression("^quorvane.eventos: ")),
+                 (QStringList{"quorvane.eventos: mesa: caixa 3", "quorvane.eventos: mesa: caixa 2"}));
+    }
     void cleanup() { QLoggingCategory::setFilterRules(QString()); }
 
     void desligadaPorOmissao() {
@@ -126,7 +196,16 @@ private slots:
     }
 };
 
+// The child of paraDeVerdade: four lines, the second written twice.
+int EscreveLinhas(int argc, char** argv) {
+    QApplication app(argc, argv);
+    for (const char* linha : {"mesa: caixa 1", "mesa: caixa 2", "mesa: caixa 3", "mesa: caixa 2"})
+        RelataEvento(QString::fromUtf8(linha));
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 && QByteArray(argv[1]) == "--escreve-linhas") return EscreveLinhas(argc, argv);
     // The category's own default, whatever this shell's rules.
     qunsetenv("QT_LOGGING_RULES");
     qunsetenv("QT_LOGGING_CONF");
