@@ -46,6 +46,10 @@ void Escreve(const QString& linha) {
     }
 }
 
+// A window shown and not yet told open; and one whose line waits for its place.
+constexpr const char* kAPintar = "_quorvane_a_pintar";
+constexpr const char* kAdiada = "_quorvane_abertura_adiada";
+
 // A message box's text on one line.
 QString NumaLinha(QString texto) {
     texto.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
@@ -69,7 +73,7 @@ protected:
             case QEvent::Paint: {
                 // The window itself may get no paint when its children cover it.
                 QWidget* janela = w->window();
-                if (!janela->property(kAPintar).toBool()) break;
+                if (!janela->property(kAPintar).toBool() || janela->property(kAdiada).toBool()) break;
                 janela->setProperty(kAPintar, QVariant());
                 // After this paint has been put on the window.
                 QTimer::singleShot(0, this, [janela = QPointer<QWidget>(janela)] {
@@ -92,8 +96,6 @@ protected:
     }
 
 private:
-    static constexpr const char* kAPintar = "_quorvane_a_pintar";
-
     static bool Relatada(const QWidget* w) {
         return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
     }
@@ -175,6 +177,18 @@ void RelataEvento(const QString& linha) {
         if (janela->isVisible()) QCoreApplication::sendPostedEvents(janela, QEvent::UpdateRequest);
     SincronizaComOServidor();
     Escreve(linha);
+}
+
+void AdiaAbertura(QWidget& janela) {
+    if (lcEventos().isDebugEnabled()) janela.window()->setProperty(kAdiada, true);
+}
+
+void LiberaAbertura(QWidget& janela) {
+    QWidget* w = janela.window();
+    if (!lcEventos().isDebugEnabled() || !w->property(kAdiada).toBool()) return;
+    w->setProperty(kAdiada, QVariant());
+    // Painted meanwhile: told at the next paint.
+    if (w->isVisible() && w->property(kAPintar).toBool()) w->update();
 }
 
 void InstalaRelatoDeEventos() {

@@ -11,6 +11,8 @@
 #include <QLoggingCategory>
 #include <QString>
 
+class QWidget;
+
 Q_DECLARE_LOGGING_CATEGORY(lcEventos)
 
 // Writes `linha` once what the windows have drawn so far is on the screen.
@@ -23,8 +25,16 @@ void Relata(Linha&& linha) {
     if (lcEventos().isDebugEnabled()) RelataEvento(linha());
 }
 
+// A window whose place is still to come (the window manager has yet to tell
+// its frame, or to carry out a move) is told open only once it stands there,
+// since a test reads its place after that line: AdiaAbertura until then,
+// LiberaAbertura once there. Nothing while the category is off.
+void AdiaAbertura(QWidget& janela);
+void LiberaAbertura(QWidget& janela);
+
 // While the category is on, for the whole program:
-//   "janela aberta: <title>" once a window shown is first painted, and
+//   "janela aberta: <title>" once a window shown is first painted (and its
+//   place has come, above), and
 //   "janela fechada: <title>" when it hides; a message box says
 //   "caixa: <its text>" and "caixa fechada: <the button that closed it>";
 //   "ocioso" once the program has taken every input that came before a change

@@ -134,11 +134,25 @@ e2e_start_x() {
     e2e_log "Xvfb on $DISPLAY, output $E2E_OUTPUT"
 }
 
+# openbox with the tests' own settings (openbox_rc.xml: nothing bound to a press
+# inside a window); its process id is left in E2E_WM_PID.
+E2E_WM_PID=""
 e2e_start_wm() {
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    e2e_track $!
+    local rc
+    rc="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/openbox_rc.xml"
+    openbox --sm-disable --config-file "$rc" >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_track "$E2E_WM_PID"
     e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    # Named once openbox has read the file; a file it cannot use it drops
+    # for its defaults, which bind a press inside a window.
+    # shellcheck disable=SC2016  # the file is the inner shell's $1
+    e2e_wait_for 10 sh -c 'xprop -root _OB_CONFIG_FILE | grep -qF "\"$1\""' sh "$rc" ||
+        e2e_fail "openbox did not take $rc: $(cat "$E2E_TMP/openbox.log")"
+    if grep -qi "invalid\|error" "$E2E_TMP/openbox.log"; then
+        e2e_fail "openbox found fault with $rc: $(cat "$E2E_TMP/openbox.log")"
+    fi
 }
 
 # Gives the output a WIDTHxHEIGHT mode (60 Hz, CVT timings) unless it has one.

@@ -4,7 +4,9 @@
 # as drawn, compared pixel for pixel with the references in referencias/, their
 # frames centred on the screen, and minimising them where the manager offers it
 # anyway: the game stays on the screen, the dialog comes back and still answers.
-# The close box the manager gives the options window anyway cancels it.
+# The close box the manager gives the options window anyway cancels it. Both
+# are centred too when the manager tells their frames only after they have
+# been placed without (openbox held still while they open).
 # Args: <quorvane binary> <build dir>
 # E2E_NOVAS_REFERENCIAS=1 writes the title bars into referencias/ instead.
 source "$(dirname "$0")/lib.sh"
@@ -61,12 +63,51 @@ titulo() {   # window name
     e2e_check "$diferentes" = 0 "pixels of the $2 title bar unlike its reference"
 }
 
+# Opens a window with COMMAND while openbox is held still, so that it tells the
+# window's frame only after the program has given up waiting and placed the
+# window without it; lets openbox go, and leaves the window in E2E_JANELA once
+# it has been drawn where it stands.
+abre_tarde() {   # title command...
+    local titulo=$1 id
+    shift
+    kill -STOP "$E2E_WM_PID"
+    e2e_wait_for 10 sh -c "ps -o state= -p $E2E_WM_PID | grep -q T" || e2e_fail "openbox did not stop"
+    e2e_marca
+    "$@"
+    e2e_ocioso   # in the window's own loop: placed, its frame untold
+    id=$(xdotool search --name "^$titulo\$" | head -n 1)
+    [ -n "$id" ] || e2e_fail "no window '$titulo' made"
+    e2e_check "$(xprop -id "$id" _NET_FRAME_EXTENTS)" = "_NET_FRAME_EXTENTS:  not found." "'$titulo' frame before openbox goes on"
+    kill -CONT "$E2E_WM_PID"
+    e2e_espera_janela "$titulo"
+}
+
+opcoes() { e2e_clica e2e_ponto 1455 1080 28 6; }                       # "Opções |"
+modificar_regras() { xdotool mousemove $((nx + 98)) $((ny + 277)) click 1; }   # in the new-game window
+# Opens the new-game window: its id in novo, its corner in nx, ny.
+abre_novo_jogo() {
+    e2e_ocioso
+    e2e_marca
+    e2e_clica e2e_ponto 420 1080 34 6   # "Novo Jogo |"
+    e2e_espera_janela 'Quorvane - Novo jogo'
+    novo=$E2E_JANELA
+    read -r nx ny < <(e2e_origem "$novo")
+}
+# Escape cancels the rules window, and the new-game window's after it.
+cancela_regras() {   # [what]
+    e2e_key --window "$regras" Escape
+    e2e_wait_closed 'Definição das Regras'
+    e2e_key --window "$novo" Escape
+    e2e_wait_closed 'Novo jogo'
+    e2e_check "$(arquivos)" = "$antes" "stored files after both windows were cancelled${1:-}"
+}
+
 e2e_espera_pilha
 antes=$(arquivos)
 
 # ---- the options window: a tool window with no buttons of its own ----
 e2e_marca
-e2e_clica e2e_ponto 1455 1080 28 6   # "Opções |"
+opcoes
 e2e_espera_janela 'Opções'
 opc=$E2E_JANELA
 pedidos "$opc" _NET_WM_WINDOW_TYPE_UTILITY "0x3, 0x4, 0xa, 0x0, 0x0"
@@ -80,25 +121,32 @@ e2e_wait_closed '^Opções$'
 e2e_check "$(arquivos)" = "$antes" "stored files after the options window's close box"
 
 # ---- the rules window: a dialog with a close box alone ----
-e2e_ocioso
+abre_novo_jogo
 e2e_marca
-e2e_clica e2e_ponto 420 1080 34 6   # "Novo Jogo |"
-e2e_espera_janela 'Quorvane - Novo jogo'
-novo=$E2E_JANELA
-read -r nx ny < <(e2e_origem "$novo")
-e2e_marca
-xdotool mousemove $((nx + 98)) $((ny + 277)) click 1   # "Modificar regras"
+modificar_regras
 e2e_espera_janela 'Definição das Regras'
 regras=$E2E_JANELA
 pedidos "$regras" _NET_WM_WINDOW_TYPE_DIALOG "0x3, 0x24, 0x1a, 0x0, 0x0"
 centrada "$regras"
 titulo "$regras" regras
 e2e_minimiza "$regras" message "$E2E_TABLE" "$novo"
-# Still answering: Escape cancels it, and the new-game window's after it.
-e2e_key --window "$regras" Escape
-e2e_wait_closed 'Definição das Regras'
-e2e_key --window "$novo" Escape
-e2e_wait_closed 'Novo jogo'
-e2e_check "$(arquivos)" = "$antes" "stored files after both windows were cancelled"
+# Still answering.
+cancela_regras
+
+# ---- both again, their frames told late ----
+e2e_ocioso
+abre_tarde 'Opções' opcoes
+opc=$E2E_JANELA
+centrada "$opc"
+titulo "$opc" opcoes
+e2e_key --window "$opc" Escape
+e2e_wait_closed '^Opções$'
+
+abre_novo_jogo
+abre_tarde 'Definição das Regras' modificar_regras
+regras=$E2E_JANELA
+centrada "$regras"
+titulo "$regras" regras
+cancela_regras " again"
 kill -0 "$E2E_LAST_PID" || e2e_fail "the program ended"
-e2e_log "title bars, centring and minimising of the options and rules windows"
+e2e_log "title bars, centring (their frames told at once and late) and minimising of the options and rules windows"

@@ -26,7 +26,7 @@ e2e_clique $((ox + 27)) $((oy + 52))                   # "Coloridas"
 e2e_velocidade $((ox + 266)) $((oy + 255)) 25          # the bar's right arrow: the fastest
 e2e_clique $((ox + 16)) $((oy + 309))                  # "Tocar som" off
 e2e_clique $((ox + 118)) $((oy + 150))                 # CPU 1's name
-e2e_key ctrl+a
+e2e_key --window "$E2E_JANELA" ctrl+a
 xdotool type --delay 30 "Rui"
 e2e_ocioso
 e2e_clique $((ox + 251)) $((oy + 307))                 # "&OK"

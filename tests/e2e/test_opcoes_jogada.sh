@@ -107,7 +107,7 @@ opcao 27 52        # "Coloridas"
 e2e_velocidade $((OX + 266)) $((OY + 255)) 25   # the bar's right arrow: the fastest
 opcao 16 309       # "Tocar som" off
 opcao 118 150      # computer 1's name
-e2e_key ctrl+a
+e2e_key --window "$OPC" ctrl+a
 xdotool type --delay 30 "Rui"
 vistas1=$(vistas opcoes1)
 ok

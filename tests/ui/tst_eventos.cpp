@@ -13,24 +13,13 @@
 #include "platform/message_box.h"
 #include "resources/arte.h"
 #include "shell/frm_opc.h"
+#include "support/linhas_de_eventos.h"
 #include "support/mesa_de_teste.h"
 #include "support/quando_abrir.h"
 
 namespace {
 
-QStringList& Linhas() {
-    static QStringList linhas;
-    return linhas;
-}
-
-QtMessageHandler anterior = nullptr;
-
-void Guarda(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-    if (contexto.category && QByteArray(contexto.category) == "quorvane.eventos")
-        Linhas() << texto;
-    else
-        anterior(tipo, contexto, texto);
-}
+QStringList& Linhas() { return LinhasDeEventos(); }
 
 }  // namespace
 
@@ -62,7 +51,7 @@ class TstEventos : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(!Figura("PedraW", 0).isNull(), "the game's pictures are built beside the tests");
-        anterior = qInstallMessageHandler(Guarda);
+        GuardaLinhasDeEventos();
     }
     void init() { Linhas().clear(); }
 
