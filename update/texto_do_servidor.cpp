@@ -5,6 +5,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 namespace {
 
@@ -26,11 +27,14 @@ constexpr Faixa IGNORAVEIS[] = {
     {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
-bool Ignoravel(char32_t c) {
-    const auto depois = std::upper_bound(std::begin(IGNORAVEIS), std::end(IGNORAVEIS), c,
+// `faixas` in ascending order, none overlapping.
+bool EmAlguma(std::span<const Faixa> faixas, char32_t c) {
+    const auto depois = std::upper_bound(faixas.begin(), faixas.end(), c,
                                          [](char32_t valor, const Faixa& f) { return valor < f.de; });
-    return depois != std::begin(IGNORAVEIS) && c <= std::prev(depois)->ate;
+    return depois != faixas.begin() && c <= std::prev(depois)->ate;
 }
+
+bool Ignoravel(char32_t c) { return EmAlguma(IGNORAVEIS, c); }
 
 // Graphic characters that draw nothing in the fonts that have them, although
 // no Unicode property says so: the braille cell with no dots, and the music
@@ -75,6 +79,33 @@ QString SemQuebrasDoQt(QString texto) {
     return texto;
 }
 
+// What Unicode joins to the character before it besides the marks, and no
+// other step replaces (Grapheme_Extend and SpacingMark outside Mn, Mc and Me,
+// as of Unicode 15): Lao SARA AM, whose ring a font draws over the letter
+// before; the halfwidth katakana sound marks; the skin-tone modifiers.
+constexpr Faixa JUNTAM_SEM_SER_MARCAS[] = {{0x0EB3, 0x0EB3}, {0xFF9E, 0xFF9F}, {0x1F3FB, 0x1F3FF}};
+
+// Before the server's text stands the program's, so a mark that begins it
+// has nothing of the server's to sit on, and a font draws it over the
+// program's character: a nonspacing or enclosing mark has no width of its
+// own, and a spacing one may reach back over its base or be moved in front
+// of it. Every kind becomes the stand-in, as does anything else Unicode joins
+// to the character before it; the marks that follow sit on the stand-in.
+QString SemJuncaoNoInicio(QString texto) {
+    if (texto.isEmpty()) return texto;
+    const bool par = texto.size() > 1 && texto[0].isHighSurrogate() && texto[1].isLowSurrogate();
+    const char32_t primeiro = par ? QChar::surrogateToUcs4(texto[0], texto[1]) : texto[0].unicode();
+    switch (QChar::category(primeiro)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        break;
+    default:
+        if (!EmAlguma(JUNTAM_SEM_SER_MARCAS, primeiro)) return texto;
+    }
+    return texto.replace(0, par ? 2 : 1, QChar(char16_t(SUBSTITUTO)));
+}
+
 // A word joiner at every place where the Unicode rules would let a row break
 // inside the isolated text, as Qt applies them; before FSI and after PDI
 // nothing changes.
@@ -100,7 +131,9 @@ QString TextoVisivel(const QString& texto) {
 }
 
 QString TextoIsolado(const QString& texto, const QFont& fonte, int largura) {
-    const QString visivel = SemQuebrasDoQt(TextoVisivel(texto));
+    // Joining is judged on what the other replacements leave, where the cut
+    // keeps the start.
+    const QString visivel = SemJuncaoNoInicio(SemQuebrasDoQt(TextoVisivel(texto)));
     const QString cortado = QFontMetrics(fonte).elidedText(visivel, Qt::ElideRight, std::max(0, largura));
     return SemQuebras(QString::fromUcs4(&FSI, 1) + cortado + QString::fromUcs4(&PDI, 1));
 }

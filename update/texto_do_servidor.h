@@ -1,10 +1,11 @@
 #pragma once
 // A server's words shown among the program's own, so that they cannot pass
 // for the program's: every character that would break the line, reorder the
-// text around it or draw nothing becomes a visible stand-in (U+FFFD); the
-// whole is cut to a width (with an ellipsis of its own), isolated (FSI ...
-// PDI), so its direction reaches nothing before or after it, and joined, so
-// that no row of a wrapping label starts inside it.
+// text around it or draw nothing becomes a visible stand-in (U+FFFD), and so
+// does a mark that would begin it, drawn over the program's character before
+// it; the whole is cut to a width (with an ellipsis of its own), isolated
+// (FSI ... PDI), so its direction reaches nothing before or after it, and
+// joined, so that no row of a wrapping label starts inside it.
 #include <QFont>
 #include <QString>
 
@@ -20,5 +21,7 @@ QString TextoVisivel(const QString& texto);
 // with its blanks made no-break spaces, its Thai and Myanmar letters U+FFFD
 // (Qt breaks rows inside those scripts whatever joins them) and a word joiner
 // wherever a row could still break inside it: it stays whole on the row
-// where it starts.
+// where it starts. What it shows first is never a mark (Mn, Mc or Me) nor
+// anything else Unicode joins to the character before it: that becomes
+// U+FFFD, and the marks after it stay.
 QString TextoIsolado(const QString& texto, const QFont& fonte, int largura);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -60,6 +61,38 @@ int GlifosComTinta(const QString& texto, const QFont& fonte) {
         for (quint32 g : r.glyphIndexes()) n += !f.boundingRect(g).isEmpty();
     }
     return n;
+}
+
+bool Marca(char32_t c) {
+    const QChar::Category categoria = QChar::category(c);
+    return categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_SpacingCombining ||
+           categoria == QChar::Mark_Enclosing;
+}
+
+// Whether Unicode joins `c` to the character before it: a mark, or anything
+// that after a letter begins no grapheme cluster of its own.
+bool SeJuntaAoAnterior(char32_t c) {
+    if (Marca(c)) return true;
+    QTextBoundaryFinder grafemas(QTextBoundaryFinder::Grapheme, "a" + Ponto(c));
+    grafemas.setPosition(1);
+    return !grafemas.isAtBoundary();
+}
+
+// The ink of each glyph Qt draws for `n` characters of `layout` from `de`,
+// where the layout puts it.
+QList<QRectF> TintaDosGlifos(const QTextLayout& layout, qsizetype de, qsizetype n) {
+    QList<QRectF> tinta;
+    for (const QGlyphRun& r : layout.glyphRuns(int(de), int(n))) {
+        const QRawFont f = r.rawFont();
+        if (!f.isValid()) continue;
+        const QList<quint32> glifos = r.glyphIndexes();
+        const QList<QPointF> posicoes = r.positions();
+        for (qsizetype i = 0; i < glifos.size(); ++i) {
+            const QRectF caixa = f.boundingRect(glifos[i]);
+            if (!caixa.isEmpty()) tinta.append(caixa.translated(posicoes[i]));
+        }
+    }
+    return tinta;
 }
 
 }  // namespace
@@ -134,6 +167,70 @@ private slots:
                 if (GlifosComTinta(entreLetras, fonte) <= tintaDasLetras) falhas.append(Nome(c) + ": draws nothing");
             }
         }
+        QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
+    }
+
+    void nadaDoServidorCaiSobreOPrograma() {
+        // Every code point begins the server's text right after the
+        // program's word, as the offer shows a version ("versão " FSI c
+        // ".99.9" PDI). One that Unicode joins to the character before it,
+        // a mark above all, shows there as U+FFFD, before a version or
+        // alone, for that character is the program's; after a character of
+        // the server's, a mark stays. And laid out, sixty-four offers to a
+        // layout, no ink of the server's text falls on a glyph of the
+        // program's word. What the cheap first step of the filter replaces
+        // stays replaced.
+        const QFont fonte = QApplication::font("QMessageBoxLabel");
+        const QString palavra = QStringLiteral("versão");
+        struct Oferta {
+            char32_t c;
+            qsizetype palavra, servidor, tamanho;
+        };
+        QString texto;
+        QList<Oferta> ofertas;
+        QStringList falhas;
+        const auto confere = [&] {
+            if (ofertas.isEmpty()) return;
+            QTextLayout layout(texto, fonte);
+            layout.beginLayout();
+            QTextLine linha = layout.createLine();
+            linha.setLineWidth(1e6);
+            layout.endLayout();
+            // The program's word is drawn alike in every offer, only further on.
+            const QList<QRectF> primeira = TintaDosGlifos(layout, ofertas[0].palavra, palavra.size());
+            if (primeira.size() != palavra.size()) falhas.append(QStringLiteral("the program's word is not drawn"));
+            for (const Oferta& o : ofertas) {
+                const qreal deslocamento = linha.cursorToX(o.palavra) - linha.cursorToX(ofertas[0].palavra);
+                const auto caiSobre = [&](const QRectF& tinta) {
+                    return std::any_of(primeira.begin(), primeira.end(), [&](const QRectF& p) {
+                        return p.translated(deslocamento, 0).intersects(tinta);
+                    });
+                };
+                const QList<QRectF> doServidor = TintaDosGlifos(layout, o.servidor, o.tamanho);
+                if (std::any_of(doServidor.begin(), doServidor.end(), caiSobre))
+                    falhas.append(Nome(o.c) + ": draws on the program's word");
+            }
+            texto.clear();
+            ofertas.clear();
+        };
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (QChar::isSurrogate(c) || TextoVisivel(Ponto(c)) == QStringView(u"\uFFFD")) continue;
+            const QString mostrado = TextoIsolado(Ponto(c) + ".99.9", fonte, LARGURA_DA_VERSAO);
+            if (SeJuntaAoAnterior(c) &&
+                (!mostrado.startsWith(QStringView(u"\u2068\uFFFD")) ||
+                 TextoIsolado(Ponto(c), fonte, LARGURA_DA_VERSAO) != QStringView(u"\u2068\uFFFD\u2069")))
+                falhas.append(Nome(c) + ": begins the server's text as it is");
+            if (Marca(c) && QChar::script(c) != QChar::Script_Thai && QChar::script(c) != QChar::Script_Myanmar &&
+                TextoIsolado("9" + Ponto(c), fonte, LARGURA_DA_VERSAO) != "\u20689" + Ponto(c) + "\u2069")
+                falhas.append(Nome(c) + ": replaced after a character of the server's");
+            texto += u' ';
+            const qsizetype inicio = texto.size();
+            texto += palavra + u' ';
+            ofertas.append({c, inicio, texto.size(), mostrado.size()});
+            texto += mostrado;
+            if (ofertas.size() == 64) confere();
+        }
+        confere();
         QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
     }
 };
