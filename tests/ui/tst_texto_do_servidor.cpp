@@ -176,7 +176,7 @@ private slots:
         // ".99.9" PDI). One that Unicode joins to the character before it,
         // a mark above all, shows there as U+FFFD, before a version or
         // alone, for that character is the program's; after a character of
-        // the server's, a mark stays. And laid out, sixty-four offers to a
+        // the server's, a mark stays. And laid out, sixteen offers to a
         // layout, no ink of the server's text falls on a glyph of the
         // program's word. What the cheap first step of the filter replaces
         // stays replaced.
@@ -228,7 +228,7 @@ private slots:
             texto += palavra + u' ';
             ofertas.append({c, inicio, texto.size(), mostrado.size()});
             texto += mostrado;
-            if (ofertas.size() == 64) confere();
+            if (ofertas.size() == 16) confere();
         }
         confere();
         QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
