@@ -79,6 +79,12 @@ QString SemQuebrasDoQt(QString texto) {
     return texto;
 }
 
+bool Marca(char32_t c) {
+    const QChar::Category categoria = QChar::category(c);
+    return categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_SpacingCombining ||
+           categoria == QChar::Mark_Enclosing;
+}
+
 // What Unicode joins to the character before it besides the marks, and no
 // other step replaces (Grapheme_Extend and SpacingMark outside Mn, Mc and Me,
 // as of Unicode 15): Lao SARA AM, whose ring a font draws over the letter
@@ -95,15 +101,72 @@ QString SemJuncaoNoInicio(QString texto) {
     if (texto.isEmpty()) return texto;
     const bool par = texto.size() > 1 && texto[0].isHighSurrogate() && texto[1].isLowSurrogate();
     const char32_t primeiro = par ? QChar::surrogateToUcs4(texto[0], texto[1]) : texto[0].unicode();
-    switch (QChar::category(primeiro)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-        break;
-    default:
-        if (!EmAlguma(JUNTAM_SEM_SER_MARCAS, primeiro)) return texto;
-    }
+    if (!Marca(primeiro) && !EmAlguma(JUNTAM_SEM_SER_MARCAS, primeiro)) return texto;
     return texto.replace(0, par ? 2 : 1, QChar(char16_t(SUBSTITUTO)));
+}
+
+// A mark that Unicode lets sit on a character of any script (the accents,
+// the overlays, the arrows above), rather than one of a script's own.
+bool DeQualquerEscrita(char32_t c) {
+    const QChar::Script escrita = QChar::script(c);
+    return escrita == QChar::Script_Inherited || escrita == QChar::Script_Common;
+}
+
+QString Ponto(uint c) { return QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1); }
+
+// Judges the marks after the character at `base`, where the server's text
+// meets the program's: one of any script stays only if Unicode composes it
+// with the character and the marks kept before it, for then the font draws
+// a letter it knows or places the mark as it was made to. The first that
+// does not becomes the stand-in and its index is returned (-1 if none); the
+// marks after it sit on that.
+qsizetype PrimeiraMarcaSolta(QList<uint>& pontos, qsizetype base) {
+    QString composto = Ponto(pontos[base]);
+    for (qsizetype i = base + 1; i < pontos.size() && Marca(char32_t(pontos[i])); ++i) {
+        if (!DeQualquerEscrita(char32_t(pontos[i]))) continue;
+        const QString junto = (composto + Ponto(pontos[i])).normalized(QString::NormalizationForm_C);
+        if (junto.toUcs4().size() != 1) {
+            pontos[i] = SUBSTITUTO;
+            return i;
+        }
+        composto = junto;
+    }
+    return -1;
+}
+
+// A font places a mark on the character before it only where it was made to
+// carry it there; anywhere else it draws the mark loose, at the pen, the way
+// the mark's own script runs, and its ink may fall outside the character:
+// inside the server's text that only touches the server's own characters,
+// but the text's first and last characters stand against the program's
+// words (which of the two is on which side, bidi decides). So:
+// - an enclosing mark, drawn around and beyond whatever it encloses, becomes
+//   the stand-in wherever it stands;
+// - so does a mark of a script's own on a character of another script (a
+//   Hebrew point after a digit reaches right, past it, as if the line ran
+//   right to left), for bidi may put any character at an edge;
+// - on the first and the last character, a mark of any script stays only
+//   where Unicode composes it with that character: drawn loose, an overlay
+//   reaches past a narrow character, and after a right-to-left one reaches
+//   out to the left.
+// Accents written apart, a script's marks on its own letters and any other
+// mark inside the text stay as they are.
+QString SemMarcasQueTransbordam(const QString& texto) {
+    QList<uint> pontos = texto.toUcs4();
+    if (pontos.isEmpty()) return texto;
+    qsizetype base = 0;
+    for (qsizetype i = 1; i < pontos.size(); ++i) {
+        const char32_t c = char32_t(pontos[i]);
+        if (Marca(c) && (QChar::category(c) == QChar::Mark_Enclosing ||
+                         (!DeQualquerEscrita(c) && QChar::script(c) != QChar::script(char32_t(pontos[base])))))
+            pontos[i] = SUBSTITUTO;
+        if (!Marca(char32_t(pontos[i]))) base = i;
+    }
+    PrimeiraMarcaSolta(pontos, 0);
+    qsizetype ultimo = pontos.size() - 1;
+    while (ultimo > 0 && Marca(char32_t(pontos[ultimo]))) --ultimo;
+    while (ultimo >= 0) ultimo = PrimeiraMarcaSolta(pontos, ultimo);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(pontos.constData()), pontos.size());
 }
 
 // A word joiner at every place where the Unicode rules would let a row break
@@ -131,9 +194,9 @@ QString TextoVisivel(const QString& texto) {
 }
 
 QString TextoIsolado(const QString& texto, const QFont& fonte, int largura) {
-    // Joining is judged on what the other replacements leave, where the cut
-    // keeps the start.
-    const QString visivel = SemJuncaoNoInicio(SemQuebrasDoQt(TextoVisivel(texto)));
+    // Joining and marks are judged on what the other replacements leave; the
+    // cut keeps the start, and where it cuts, its ellipsis ends the text.
+    const QString visivel = SemMarcasQueTransbordam(SemJuncaoNoInicio(SemQuebrasDoQt(TextoVisivel(texto))));
     const QString cortado = QFontMetrics(fonte).elidedText(visivel, Qt::ElideRight, std::max(0, largura));
     return SemQuebras(QString::fromUcs4(&FSI, 1) + cortado + QString::fromUcs4(&PDI, 1));
 }

@@ -264,16 +264,18 @@ private slots:
         QTest::newRow("tailandes e birmanes") << QByteArray("3.4.0 \xe0\xb8\xaa\xe0\xb8\xa7\xe1\x80\x99")
                                               << "3.4.0\u00A0\uFFFD\uFFFD\uFFFD";
         // A mark that begins the text would sit on the program's "versão"
-        // (U+0489 rings its "o"): it shows as U+FFFD, and the marks after it
-        // sit on that. Whatever the text begins with once the rest is
-        // replaced is judged; a mark after a character of the server's stays.
+        // (U+0489 rings its "o"): it shows as U+FFFD. Whatever the text
+        // begins with once the rest is replaced is judged. A mark after it
+        // sits on that stand-in, at the text's edge, where only a mark that
+        // composes with its character stays; U+0489, an enclosing mark,
+        // shows as U+FFFD wherever it stands.
         QTest::newRow("marca no inicio") << QByteArray("\xd2\x89.99.9") << "\uFFFD.\u206099.9";
         QTest::newRow("marca espacada no inicio") << QByteArray("\xe0\xa4\x83.99.9") << "\uFFFD.\u206099.9";
-        QTest::newRow("duas marcas no inicio") << QByteArray("\xcc\x81\xd2\x89.99.9") << "\uFFFD\u0489.\u206099.9";
+        QTest::newRow("duas marcas no inicio") << QByteArray("\xcc\x81\xd2\x89.99.9") << "\uFFFD\uFFFD.\u206099.9";
         QTest::newRow("marca depois de um caractere trocado")
-            << QByteArray("\xe2\x80\x8b\xd2\x89.99.9") << "\uFFFD\u0489.\u206099.9";
-        QTest::newRow("marca depois de um branco") << QByteArray(" \xd2\x89.99.9") << "\u00A0\u0489.\u206099.9";
-        QTest::newRow("marca depois da versao") << QByteArray("3.4.0\xd2\x89") << "3.4.0\u0489";
+            << QByteArray("\xe2\x80\x8b\xd2\x89.99.9") << "\uFFFD\uFFFD.\u206099.9";
+        QTest::newRow("marca depois de um branco") << QByteArray(" \xd2\x89.99.9") << "\u00A0\uFFFD.\u206099.9";
+        QTest::newRow("marca depois da versao") << QByteArray("3.4.0\xd2\x89") << "3.4.0\uFFFD";
     }
 
     void versaoDoServidorNaoSePassaPeloPrograma() {
@@ -291,7 +293,7 @@ private slots:
         // newer one), but the question shows one as it shows any other.
         const auto oferta = [](const QString& versao) { return Oferta(versao).replace(u'\n', QStringLiteral("\r\n")); };
         QCOMPARE(TextoDaOferta({3, 3, 1}, "\u0489"), oferta("\uFFFD"));
-        QCOMPARE(TextoDaOferta({3, 3, 1}, "\u0489\u0301"), oferta("\uFFFD\u0301"));
+        QCOMPARE(TextoDaOferta({3, 3, 1}, "\u0489\u0301"), oferta("\uFFFD\uFFFD"));
     }
 
     void versaoDoServidorFicaNaLinhaOndeComeca_data() {

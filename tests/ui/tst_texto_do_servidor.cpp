@@ -1,6 +1,7 @@
 // The server's text against the whole of Unicode, measured by Qt itself in
-// the offer box's font: no code point shows as something that draws nothing
-// or that lets a row begin inside the text.
+// the offer box's font: no code point shows as something that draws nothing,
+// that lets a row begin inside the text or that draws on the program's words
+// around it.
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -171,20 +172,40 @@ private slots:
     }
 
     void nadaDoServidorCaiSobreOPrograma() {
-        // Every code point begins the server's text right after the
-        // program's word, as the offer shows a version ("versão " FSI c
-        // ".99.9" PDI). One that Unicode joins to the character before it,
-        // a mark above all, shows there as U+FFFD, before a version or
-        // alone, for that character is the program's; after a character of
-        // the server's, a mark stays. And laid out, sixteen offers to a
-        // layout, no ink of the server's text falls on a glyph of the
-        // program's word. What the cheap first step of the filter replaces
-        // stays replaced.
+        // The offer shows the server's text between the program's words
+        // ("versão " FSI ... PDI " agora?"). Laid out, sixteen offers to a
+        // layout, no ink of the server's text falls on a glyph of either
+        // word, for every code point that begins the text (c ".99.9"), and
+        // for every mark, or anything else Unicode joins to the character
+        // before it, in each of the places below. One that begins the text
+        // shows as U+FFFD, before a version or alone, for the character
+        // before it is the program's. What the cheap first step of the
+        // filter replaces stays replaced.
+        struct Lugar {
+            QString antes, depois, nome;
+        };
+        const Lugar LUGARES[] = {
+            // After a character of the server's at the start, a wide one
+            // or a narrow one, which a mark drawn loose overreaches.
+            {"9", ".99.9", "after 9 at the start"},
+            {"i", ".99.9", "after i at the start"},
+            // Last, after a character of the server's.
+            {"9.99.9", "", "after 9 at the end"},
+            {"9.9i", "", "after i at the end"},
+            // Right to left, the text ends by the word before it and
+            // begins by the word after it.
+            {"\u05D0", "", "after alef, the whole text"},
+            {"9", " \u05D0", "after 9 at the start, right to left"},
+            // Bidi takes a character from the middle to an edge: the
+            // Arabic-Indic digit, after a Latin letter and before a Hebrew
+            // one, ends up last on the right.
+            {"a \u0663", " \u05D0", "after an Arabic-Indic digit in the middle"},
+        };
         const QFont fonte = QApplication::font("QMessageBoxLabel");
-        const QString palavra = QStringLiteral("versão");
+        const QString antes = QStringLiteral("versão"), depois = QStringLiteral("agora?");
         struct Oferta {
-            char32_t c;
-            qsizetype palavra, servidor, tamanho;
+            QString nome;
+            qsizetype antes, servidor, tamanho, depois;
         };
         QString texto;
         QList<Oferta> ofertas;
@@ -196,41 +217,88 @@ private slots:
             QTextLine linha = layout.createLine();
             linha.setLineWidth(1e6);
             layout.endLayout();
-            // The program's word is drawn alike in every offer, only further on.
-            const QList<QRectF> primeira = TintaDosGlifos(layout, ofertas[0].palavra, palavra.size());
-            if (primeira.size() != palavra.size()) falhas.append(QStringLiteral("the program's word is not drawn"));
+            // The program's words are drawn alike in every offer, only further on.
+            const QList<QRectF> primeiraAntes = TintaDosGlifos(layout, ofertas[0].antes, antes.size());
+            const QList<QRectF> primeiraDepois = TintaDosGlifos(layout, ofertas[0].depois, depois.size());
+            if (primeiraAntes.size() != antes.size() || primeiraDepois.size() != depois.size())
+                falhas.append(QStringLiteral("the program's words are not drawn"));
+            const auto caiSobre = [&](const QList<QRectF>& palavra, qreal deslocamento, const QList<QRectF>& tinta) {
+                return std::any_of(tinta.begin(), tinta.end(), [&](const QRectF& t) {
+                    return std::any_of(palavra.begin(), palavra.end(),
+                                       [&](const QRectF& p) { return p.translated(deslocamento, 0).intersects(t); });
+                });
+            };
             for (const Oferta& o : ofertas) {
-                const qreal deslocamento = linha.cursorToX(o.palavra) - linha.cursorToX(ofertas[0].palavra);
-                const auto caiSobre = [&](const QRectF& tinta) {
-                    return std::any_of(primeira.begin(), primeira.end(), [&](const QRectF& p) {
-                        return p.translated(deslocamento, 0).intersects(tinta);
-                    });
-                };
                 const QList<QRectF> doServidor = TintaDosGlifos(layout, o.servidor, o.tamanho);
-                if (std::any_of(doServidor.begin(), doServidor.end(), caiSobre))
-                    falhas.append(Nome(o.c) + ": draws on the program's word");
+                if (caiSobre(primeiraAntes, linha.cursorToX(o.antes) - linha.cursorToX(ofertas[0].antes), doServidor))
+                    falhas.append(o.nome + ": draws on the program's word before it");
+                if (caiSobre(primeiraDepois, linha.cursorToX(o.depois) - linha.cursorToX(ofertas[0].depois),
+                             doServidor))
+                    falhas.append(o.nome + ": draws on the program's word after it");
             }
             texto.clear();
             ofertas.clear();
         };
+        const auto oferece = [&](const QString& nome, const QString& mostrado) {
+            const qsizetype inicio = texto.size() + 1;
+            texto += u' ' + antes + u' ';
+            const qsizetype servidor = texto.size();
+            texto += mostrado + u' ';
+            ofertas.append({nome, inicio, servidor, mostrado.size(), texto.size()});
+            texto += depois;
+            if (ofertas.size() == 16) confere();
+        };
         for (char32_t c = 0; c <= 0x10FFFF; ++c) {
             if (QChar::isSurrogate(c) || TextoVisivel(Ponto(c)) == QStringView(u"\uFFFD")) continue;
             const QString mostrado = TextoIsolado(Ponto(c) + ".99.9", fonte, LARGURA_DA_VERSAO);
-            if (SeJuntaAoAnterior(c) &&
-                (!mostrado.startsWith(QStringView(u"\u2068\uFFFD")) ||
-                 TextoIsolado(Ponto(c), fonte, LARGURA_DA_VERSAO) != QStringView(u"\u2068\uFFFD\u2069")))
+            oferece(Nome(c), mostrado);
+            if (!SeJuntaAoAnterior(c)) continue;
+            if (!mostrado.startsWith(QStringView(u"\u2068\uFFFD")) ||
+                TextoIsolado(Ponto(c), fonte, LARGURA_DA_VERSAO) != QStringView(u"\u2068\uFFFD\u2069"))
                 falhas.append(Nome(c) + ": begins the server's text as it is");
-            if (Marca(c) && QChar::script(c) != QChar::Script_Thai && QChar::script(c) != QChar::Script_Myanmar &&
-                TextoIsolado("9" + Ponto(c), fonte, LARGURA_DA_VERSAO) != "\u20689" + Ponto(c) + "\u2069")
-                falhas.append(Nome(c) + ": replaced after a character of the server's");
-            texto += u' ';
-            const qsizetype inicio = texto.size();
-            texto += palavra + u' ';
-            ofertas.append({c, inicio, texto.size(), mostrado.size()});
-            texto += mostrado;
-            if (ofertas.size() == 16) confere();
+            for (const Lugar& l : LUGARES)
+                oferece(Nome(c) + ' ' + l.nome, TextoIsolado(l.antes + Ponto(c) + l.depois, fonte, LARGURA_DA_VERSAO));
         }
         confere();
+        QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
+    }
+
+    void marcaFicaEntreLetrasDaSuaEscrita() {
+        // Inside the text, between two letters of its script (a Latin one
+        // for a mark of any script; a symbol where the script has no
+        // letters, as SignWriting), every mark but an enclosing one shows
+        // as it is: the filter replaces a mark only where it could reach
+        // the program's words. Thai and Myanmar letters are replaced, as is
+        // whatever the cheap first step replaces.
+        QHash<int, char32_t> letra;
+        for (const bool simbolos : {false, true}) {
+            for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+                const bool serve = simbolos ? QChar::category(c) == QChar::Symbol_Other : QChar::isLetter(c);
+                if (serve && !letra.contains(QChar::script(c)) && TextoVisivel(Ponto(c)) == Ponto(c))
+                    letra.insert(QChar::script(c), c);
+            }
+        }
+        letra.insert(QChar::Script_Inherited, U'a');
+        letra.insert(QChar::Script_Common, U'a');
+        const QFont fonte = QApplication::font("QMessageBoxLabel");
+        QStringList falhas;
+        int vistas = 0;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            const QChar::Script escrita = QChar::script(c);
+            if (!Marca(c) || QChar::category(c) == QChar::Mark_Enclosing || TextoVisivel(Ponto(c)) != Ponto(c) ||
+                escrita == QChar::Script_Thai || escrita == QChar::Script_Myanmar)
+                continue;
+            if (!letra.contains(escrita)) {
+                falhas.append(Nome(c) + ": no letter of its script");
+                continue;
+            }
+            const QString l = Ponto(letra[escrita]);
+            const QString versao = "9" + l + Ponto(c) + l + "9";
+            if (TextoIsolado(versao, fonte, LARGURA_DA_VERSAO).remove(QChar(WJ)) != u'\u2068' + versao + u'\u2069')
+                falhas.append(Nome(c) + ": replaced between letters of its script");
+            ++vistas;
+        }
+        QVERIFY2(vistas > 1500, qPrintable(QString::number(vistas)));
         QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
     }
 };
