@@ -276,6 +276,30 @@ private slots:
             << QByteArray("\xe2\x80\x8b\xd2\x89.99.9") << "\uFFFD\uFFFD.\u206099.9";
         QTest::newRow("marca depois de um branco") << QByteArray(" \xd2\x89.99.9") << "\u00A0\uFFFD.\u206099.9";
         QTest::newRow("marca depois da versao") << QByteArray("3.4.0\xd2\x89") << "3.4.0\uFFFD";
+        // Marks on the server's own characters that a font draws past them,
+        // onto the program's word before or after: an enclosing one, drawn
+        // around and beyond, wherever it stands (U+0489 on the first 9
+        // rings "versão"'s "o"); a Hebrew point after a digit, drawn to the
+        // right as if the line ran right to left, even from the middle of a
+        // text that bidi ends with that digit; an overlay on the first or
+        // last character, wider than an "i" or reaching left from an alef
+        // that ends a right-to-left text.
+        QTest::newRow("envolvente depois do primeiro") << QByteArray("9\xd2\x89.99.9") << "9\uFFFD.\u206099.9";
+        QTest::newRow("envolvente no meio") << QByteArray("3\xe2\x83\x9d.4.0") << "3\uFFFD.\u20604.0";
+        QTest::newRow("ponto hebraico no fim") << QByteArray("9.9.9\xd6\x96") << "9.9.9\uFFFD";
+        QTest::newRow("ponto hebraico levado a ponta")
+            << QByteArray("9.9.9 a \xd9\xa3\xd6\x96 \xd7\x90") << "9.9.9\u00A0a\u00A0\u0663\uFFFD\u00A0\u05D0";
+        QTest::newRow("sobreposta numa letra estreita") << QByteArray("i\xcc\xb8.99.9") << "i\uFFFD.\u206099.9";
+        QTest::newRow("sobreposta no fim da direita para a esquerda")
+            << QByteArray("9.9.9 \xd7\x90\xcc\xb8") << "9.9.9\u00A0\u05D0\uFFFD";
+        // Marks that sit where they belong show as they are: accents written
+        // apart, in the middle or composing with the letter at an edge, and
+        // Hebrew points on Hebrew letters.
+        QTest::newRow("acentos decompostos")
+            << QByteArray("e\xcc\xa3\xcc\x82.99.9 (versa\xcc\x83o) mac\xcc\xa7" "a\xcc\x83")
+            << "e\u0323\u0302.\u206099.9\u00A0(versa\u0303o)\u00A0mac\u0327a\u0303";
+        QTest::newRow("pontos hebraicos") << QByteArray("3.4 \xd7\x91\xd6\xbc\xd6\xb5\xd7\x98\xd6\xb8\xd7\x90\xd6\xb8")
+                                          << "3.4\u00A0\u05D1\u05BC\u05B5\u05D8\u05B8\u05D0\u05B8";
     }
 
     void versaoDoServidorNaoSePassaPeloPrograma() {
