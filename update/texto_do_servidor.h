@@ -3,9 +3,10 @@
 // for the program's: every character that would break the line, reorder the
 // text around it or draw nothing becomes a visible stand-in (U+FFFD), and so
 // does a mark that a font could draw onto the program's words before or
-// after it; the whole is cut to a width (with an ellipsis of its own),
-// isolated (FSI ... PDI), so its direction reaches nothing before or after
-// it, and joined, so that no row of a wrapping label starts inside it.
+// after it, or above or below it in the rows around; the whole is cut to a
+// width (with an ellipsis of its own), isolated (FSI ... PDI), so its
+// direction reaches nothing before or after it, and joined, so that no row
+// of a wrapping label starts inside it.
 #include <QFont>
 #include <QString>
 
@@ -25,6 +26,10 @@ QString TextoVisivel(const QString& texto);
 // anything else Unicode joins to the character before it: that becomes
 // U+FFFD. So does every enclosing mark, every mark of a script's own on a
 // character of another script, and, on the first and the last character,
-// every mark of any script that Unicode does not compose with it. Any other
-// mark stays: accents written apart, a script's marks on its own letters.
+// every mark of any script that Unicode does not compose with it. No
+// character shows with more than four marks, nor with a mark that `fonte`
+// draws out of the character's row (a mark Unicode composes with it makes a
+// letter of the font's own, and stays): from there on, its marks show as one
+// U+FFFD. Any other mark stays: accents written apart, a script's marks on
+// its own letters.
 QString TextoIsolado(const QString& texto, const QFont& fonte, int largura);

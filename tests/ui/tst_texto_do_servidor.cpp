@@ -9,6 +9,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtTest>
+#include <cmath>
 
 #include "update/texto_do_servidor.h"
 #include "update/verificacao.h"
@@ -96,6 +97,54 @@ QList<QRectF> TintaDosGlifos(const QTextLayout& layout, qsizetype de, qsizetype 
     return tinta;
 }
 
+// The ink Qt draws for `n` characters of `texto` from `de`, laid out on one
+// line: above (`topo`, negative) and below (`fundo`) the baseline; and the
+// ascent and descent of that line.
+struct Tinta {
+    qreal topo = 0, fundo = 0, ascendente = 0, descendente = 0;
+};
+Tinta TintaNaLinha(const QString& texto, qsizetype de, qsizetype n, const QFont& fonte) {
+    QTextLayout layout(texto, fonte);
+    layout.beginLayout();
+    QTextLine linha = layout.createLine();
+    linha.setLineWidth(1e6);
+    layout.endLayout();
+    Tinta t{0, 0, linha.ascent(), linha.descent()};
+    for (const QRectF& r : TintaDosGlifos(layout, de, n)) {
+        t.topo = std::min(t.topo, r.top() - linha.ascent());
+        t.fundo = std::max(t.fundo, r.bottom() - linha.ascent());
+    }
+    return t;
+}
+
+// How the offer draws `mostrado`, the server's text as shown, between the
+// program's words.
+Tinta TintaNaOferta(const QString& mostrado, const QFont& fonte) {
+    const QString antes = QStringLiteral("versão ");
+    return TintaNaLinha(antes + mostrado + QStringLiteral(" agora?"), antes.size(), mostrado.size(), fonte);
+}
+
+// The letters of a text as the font draws them by themselves: what Unicode
+// composes, without the marks it does not.
+QString SoLetras(const QString& texto) {
+    QString letras;
+    for (const uint c : texto.normalized(QString::NormalizationForm_C).toUcs4())
+        if (!Marca(char32_t(c))) letras += Ponto(char32_t(c));
+    return letras;
+}
+
+// Whether the offer draws ink of `mostrado` out of its row, up towards the
+// program's words in the row above or down towards those below, beyond what
+// its letters draw by themselves (the font's own tall letters are not the
+// marks' doing). The row is the line's, to the whole pixel: glyph boxes are
+// whole pixels from the baseline, and the font's own letters reach them ("Á"
+// to the pixel above the ascent).
+bool SaiDaLinha(const QString& mostrado, const QFont& fonte) {
+    const Tinta t = TintaNaOferta(mostrado, fonte), letras = TintaNaOferta(SoLetras(mostrado), fonte);
+    return t.topo < std::min(-std::ceil(t.ascendente), letras.topo) ||
+           t.fundo > std::max(std::ceil(t.descendente), letras.fundo);
+}
+
 }  // namespace
 
 class TstTextoDoServidor : public QObject {
@@ -177,10 +226,11 @@ private slots:
         // layout, no ink of the server's text falls on a glyph of either
         // word, for every code point that begins the text (c ".99.9"), and
         // for every mark, or anything else Unicode joins to the character
-        // before it, in each of the places below. One that begins the text
-        // shows as U+FFFD, before a version or alone, for the character
-        // before it is the program's. What the cheap first step of the
-        // filter replaces stays replaced.
+        // before it, in each of the places below, where its ink stays in its
+        // row as well (SaiDaLinha). One that begins the text shows as
+        // U+FFFD, before a version or alone, for the character before it is
+        // the program's. What the cheap first step of the filter replaces
+        // stays replaced.
         struct Lugar {
             QString antes, depois, nome;
         };
@@ -256,8 +306,11 @@ private slots:
             if (!mostrado.startsWith(QStringView(u"\u2068\uFFFD")) ||
                 TextoIsolado(Ponto(c), fonte, LARGURA_DA_VERSAO) != QStringView(u"\u2068\uFFFD\u2069"))
                 falhas.append(Nome(c) + ": begins the server's text as it is");
-            for (const Lugar& l : LUGARES)
-                oferece(Nome(c) + ' ' + l.nome, TextoIsolado(l.antes + Ponto(c) + l.depois, fonte, LARGURA_DA_VERSAO));
+            for (const Lugar& l : LUGARES) {
+                const QString noLugar = TextoIsolado(l.antes + Ponto(c) + l.depois, fonte, LARGURA_DA_VERSAO);
+                oferece(Nome(c) + ' ' + l.nome, noLugar);
+                if (SaiDaLinha(noLugar, fonte)) falhas.append(Nome(c) + ' ' + l.nome + ": leaves its row");
+            }
         }
         confere();
         QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
@@ -268,8 +321,10 @@ private slots:
         // for a mark of any script; a symbol where the script has no
         // letters, as SignWriting), every mark but an enclosing one shows
         // as it is: the filter replaces a mark only where it could reach
-        // the program's words. Thai and Myanmar letters are replaced, as is
-        // whatever the cheap first step replaces.
+        // the program's words. Here that is where the box's font draws it
+        // out of its row, and then the mark alone becomes U+FFFD. Thai and
+        // Myanmar letters are replaced, as is whatever the cheap first step
+        // replaces.
         QHash<int, char32_t> letra;
         for (const bool simbolos : {false, true}) {
             for (char32_t c = 0; c <= 0x10FFFF; ++c) {
@@ -294,9 +349,11 @@ private slots:
             }
             const QString l = Ponto(letra[escrita]);
             const QString versao = "9" + l + Ponto(c) + l + "9";
-            if (TextoIsolado(versao, fonte, LARGURA_DA_VERSAO).remove(QChar(WJ)) != u'\u2068' + versao + u'\u2069')
+            const QString mostrado = TextoIsolado(versao, fonte, LARGURA_DA_VERSAO).remove(QChar(WJ));
+            const QString comoE = u'\u2068' + versao + u'\u2069';
+            if (mostrado == comoE) ++vistas;
+            else if (mostrado != "\u20689" + l + u'\uFFFD' + l + "9\u2069" || !SaiDaLinha(comoE, fonte))
                 falhas.append(Nome(c) + ": replaced between letters of its script");
-            ++vistas;
         }
         QVERIFY2(vistas > 1500, qPrintable(QString::number(vistas)));
         QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
