@@ -316,6 +316,109 @@ private slots:
         QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
     }
 
+    void pilhaDeMarcasFicaNaLinha() {
+        // Marks stacked on one character reach up or down towards the
+        // program's words in the rows around the server's text, and a font
+        // may set even one mark far from its character. Every mark, and
+        // whatever else Unicode joins to the character before it, is
+        // stacked eight deep in the middle of the text on the tallest and
+        // the deepest characters of its script in the box's font (a mark of
+        // any script, on those of Latin, Greek, Cyrillic and the symbols,
+        // and on the tallest and deepest of all), as are mixed stacks of
+        // the marks of each script that reach highest and lowest. No ink of
+        // the server's text leaves its row beyond what its letters draw by
+        // themselves, and no character shows with more than four marks, as
+        // no writing sets more.
+        const QFont fonte = QApplication::font("QMessageBoxLabel");
+        const auto grupo = [](char32_t c) {
+            const QChar::Script escrita = QChar::script(c);
+            return escrita == QChar::Script_Inherited ? int(QChar::Script_Common) : int(escrita);
+        };
+        const auto mostraComoE = [](char32_t c) {
+            return TextoVisivel(Ponto(c)) == Ponto(c) && !QChar::isSpace(c) && QChar::script(c) != QChar::Script_Thai &&
+                   QChar::script(c) != QChar::Script_Myanmar;
+        };
+        QHash<int, QList<char32_t>> marcas;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (QChar::isSurrogate(c) || !mostraComoE(c) || QChar::category(c) == QChar::Mark_Enclosing) continue;
+            if (SeJuntaAoAnterior(c)) marcas[grupo(c)].append(c);
+        }
+        // Besides the symbols', the letters that carry marks of any script most.
+        const QList<int> DE_QUALQUER = {QChar::Script_Latin, QChar::Script_Greek, QChar::Script_Cyrillic};
+        // Each script's characters by how high and how low the font draws them.
+        struct Base {
+            char32_t c;
+            Tinta t;
+        };
+        QHash<int, QList<Base>> bases;
+        QList<Base> todas;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (QChar::isSurrogate(c) || !mostraComoE(c) || SeJuntaAoAnterior(c)) continue;
+            if (!marcas.contains(grupo(c)) && !DE_QUALQUER.contains(grupo(c))) continue;
+            const Base b{c, TintaNaLinha(Ponto(c), 0, Ponto(c).size(), fonte)};
+            bases[grupo(c)].append(b);
+            todas.append(b);
+        }
+        const auto pontas = [](QList<Base> lista, qsizetype n) {
+            QList<char32_t> escolhidas;
+            std::sort(lista.begin(), lista.end(), [](const Base& a, const Base& b) { return a.t.topo < b.t.topo; });
+            for (qsizetype i = 0; i < std::min(n, lista.size()); ++i) escolhidas.append(lista[i].c);
+            std::sort(lista.begin(), lista.end(), [](const Base& a, const Base& b) { return a.t.fundo > b.t.fundo; });
+            for (qsizetype i = 0; i < std::min(n, lista.size()); ++i) escolhidas.append(lista[i].c);
+            return escolhidas;
+        };
+        QStringList falhas;
+        int pilhas = 0;
+        const auto empilha = [&](char32_t base, const QString& pilha) {
+            const QString versao = "9" + Ponto(base) + pilha + Ponto(base) + "9";
+            const QString mostrado = TextoIsolado(versao, fonte, LARGURA_DA_VERSAO);
+            const QString nome = Nome(base) + " under " + Nome(pilha.toUcs4().first()) + " and " +
+                                 QString::number(pilha.toUcs4().size() - 1) + " more";
+            if (SaiDaLinha(mostrado, fonte)) falhas.append(nome + ": leaves its row");
+            qsizetype seguidas = 0;
+            for (const uint c : mostrado.toUcs4()) {
+                seguidas = Marca(char32_t(c)) ? seguidas + 1 : 0;
+                if (seguidas > 4) {
+                    falhas.append(nome + ": more than four marks on one character");
+                    break;
+                }
+            }
+            ++pilhas;
+        };
+        for (auto g = marcas.cbegin(); g != marcas.cend(); ++g) {
+            QList<char32_t> sobre = pontas(bases.value(g.key()), 2);
+            if (g.key() == QChar::Script_Common) {
+                for (const int outro : DE_QUALQUER) sobre += pontas(bases.value(outro), 2);
+                sobre += pontas(todas, 4);
+            }
+            if (sobre.isEmpty()) {
+                falhas.append(Nome(g.value().first()) + ": no character of its script to stack on");
+                continue;
+            }
+            // The marks that reach highest and lowest, set alone on one of the characters.
+            QList<Base> alcance;
+            for (const char32_t m : g.value()) {
+                alcance.append({m, TintaNaOferta(Ponto(sobre.first()) + Ponto(m), fonte)});
+                for (const char32_t b : sobre) {
+                    QString pilha;
+                    for (int i = 0; i < 8; ++i) pilha += Ponto(m);
+                    empilha(b, pilha);
+                }
+            }
+            const QList<char32_t> extremas = pontas(alcance, 3);
+            QString altas, baixas, alternadas;
+            for (qsizetype i = 0; i < extremas.size() / 2; ++i) {
+                altas += Ponto(extremas[i]);
+                baixas += Ponto(extremas[extremas.size() / 2 + i]);
+                alternadas += Ponto(extremas[i]) + Ponto(extremas[extremas.size() / 2 + i]);
+            }
+            for (const char32_t b : sobre)
+                for (const QString& pilha : {altas + baixas, baixas + altas, alternadas}) empilha(b, pilha + pilha);
+        }
+        QVERIFY2(falhas.isEmpty(), qPrintable(QString::number(falhas.size()) + ": " + falhas.mid(0, 20).join("; ")));
+        QVERIFY2(pilhas > 15000, qPrintable(QString::number(pilhas)));
+    }
+
     void marcaFicaEntreLetrasDaSuaEscrita() {
         // Inside the text, between two letters of its script (a Latin one
         // for a mark of any script; a symbol where the script has no
