@@ -300,6 +300,25 @@ private slots:
             << "e\u0323\u0302.\u206099.9\u00A0(versa\u0303o)\u00A0mac\u0327a\u0303";
         QTest::newRow("pontos hebraicos") << QByteArray("3.4 \xd7\x91\xd6\xbc\xd6\xb5\xd7\x98\xd6\xb8\xd7\x90\xd6\xb8")
                                           << "3.4\u00A0\u05D1\u05BC\u05B5\u05D8\u05B8\u05D0\u05B8";
+        // Marks stacked on one character climb towards the program's words
+        // in the rows above ("3.4" and forty acutes reached the box's first
+        // row). No character shows with more than four marks, as no writing
+        // sets more, nor with one that the box's font draws out of its row:
+        // from there on, its marks show as one U+FFFD. The font
+        // here sets an acute on the "4" after Latin letters a row higher, and
+        // so a stress mark on a Cyrillic "е"; Hebrew points on a letter stay
+        // in its row, up to the fourth. Letters that Unicode composes are the
+        // font's own, however tall: Vietnamese written apart stays.
+        const QByteArray agudos = QByteArray("\xcc\x81").repeated(40);
+        QTest::newRow("pilha alta no fim") << "3.4" + agudos << "3.4\uFFFD";
+        QTest::newRow("pilha alta no meio") << "3.4" + agudos + " beta" << "3.4\uFFFD\u00A0beta";
+        QTest::newRow("pontos demais numa letra") << "3.4 \xd7\x91" + QByteArray("\xd6\xb8").repeated(6) + " beta"
+                                                  << "3.4\u00A0\u05D1\u05B8\u05B8\u05B8\u05B8\uFFFD\u00A0beta";
+        QTest::newRow("acento que a fonte ergue")
+            << QByteArray("3.4 \xd0\xb2\xd0\xb5\xcc\x81\xd1\x80\xd1\x81\xd0\xb8\xd1\x8f")
+            << "3.4\u00A0\u0432\u0435\uFFFD\u0440\u0441\u0438\u044F";
+        QTest::newRow("vietnamita decomposto") << QByteArray("3.4 TIE\xcc\x82\xcc\x81NG VIE\xcc\xa3\xcc\x82T")
+                                               << "3.4\u00A0TIE\u0302\u0301NG\u00A0VIE\u0323\u0302T";
     }
 
     void versaoDoServidorNaoSePassaPeloPrograma() {
