@@ -1,10 +1,12 @@
 #pragma once
 // A server's words shown among the program's own, so that they cannot pass
 // for the program's: every character that would break the line, reorder the
-// text around it or draw nothing becomes a visible stand-in (U+FFFD); the
-// whole is cut to a width (with an ellipsis of its own), isolated (FSI ...
-// PDI), so its direction reaches nothing before or after it, and joined, so
-// that no row of a wrapping label starts inside it.
+// text around it or draw nothing becomes a visible stand-in (U+FFFD), and so
+// does a mark that a font could draw onto the program's words before or
+// after it, or above or below it in the rows around; the whole is cut to a
+// width (with an ellipsis of its own), isolated (FSI ... PDI), so its
+// direction reaches nothing before or after it, and joined, so that no row
+// of a wrapping label starts inside it.
 #include <QFont>
 #include <QString>
 
@@ -20,5 +22,14 @@ QString TextoVisivel(const QString& texto);
 // with its blanks made no-break spaces, its Thai and Myanmar letters U+FFFD
 // (Qt breaks rows inside those scripts whatever joins them) and a word joiner
 // wherever a row could still break inside it: it stays whole on the row
-// where it starts.
+// where it starts. What it shows first is never a mark (Mn, Mc or Me) nor
+// anything else Unicode joins to the character before it: that becomes
+// U+FFFD. So does every enclosing mark, every mark of a script's own on a
+// character of another script, and, on the first and the last character,
+// every mark of any script that Unicode does not compose with it. No
+// character shows with more than four marks, nor with a mark that `fonte`
+// draws out of the character's row (a mark Unicode composes with it makes a
+// letter of the font's own, and stays): from there on, its marks show as one
+// U+FFFD. Any other mark stays: accents written apart, a script's marks on
+// its own letters.
 QString TextoIsolado(const QString& texto, const QFont& fonte, int largura);

@@ -263,6 +263,62 @@ private slots:
         // Qt breaks rows inside Thai and Myanmar whatever joins them.
         QTest::newRow("tailandes e birmanes") << QByteArray("3.4.0 \xe0\xb8\xaa\xe0\xb8\xa7\xe1\x80\x99")
                                               << "3.4.0\u00A0\uFFFD\uFFFD\uFFFD";
+        // A mark that begins the text would sit on the program's "versão"
+        // (U+0489 rings its "o"): it shows as U+FFFD. Whatever the text
+        // begins with once the rest is replaced is judged. A mark after it
+        // sits on that stand-in, at the text's edge, where only a mark that
+        // composes with its character stays; U+0489, an enclosing mark,
+        // shows as U+FFFD wherever it stands.
+        QTest::newRow("marca no inicio") << QByteArray("\xd2\x89.99.9") << "\uFFFD.\u206099.9";
+        QTest::newRow("marca espacada no inicio") << QByteArray("\xe0\xa4\x83.99.9") << "\uFFFD.\u206099.9";
+        QTest::newRow("duas marcas no inicio") << QByteArray("\xcc\x81\xd2\x89.99.9") << "\uFFFD\uFFFD.\u206099.9";
+        QTest::newRow("marca depois de um caractere trocado")
+            << QByteArray("\xe2\x80\x8b\xd2\x89.99.9") << "\uFFFD\uFFFD.\u206099.9";
+        QTest::newRow("marca depois de um branco") << QByteArray(" \xd2\x89.99.9") << "\u00A0\uFFFD.\u206099.9";
+        QTest::newRow("marca depois da versao") << QByteArray("3.4.0\xd2\x89") << "3.4.0\uFFFD";
+        // Marks on the server's own characters that a font draws past them,
+        // onto the program's word before or after: an enclosing one, drawn
+        // around and beyond, wherever it stands (U+0489 on the first 9
+        // rings "versão"'s "o"); a Hebrew point after a digit, drawn to the
+        // right as if the line ran right to left, even from the middle of a
+        // text that bidi ends with that digit; an overlay on the first or
+        // last character, wider than an "i" or reaching left from an alef
+        // that ends a right-to-left text.
+        QTest::newRow("envolvente depois do primeiro") << QByteArray("9\xd2\x89.99.9") << "9\uFFFD.\u206099.9";
+        QTest::newRow("envolvente no meio") << QByteArray("3\xe2\x83\x9d.4.0") << "3\uFFFD.\u20604.0";
+        QTest::newRow("ponto hebraico no fim") << QByteArray("9.9.9\xd6\x96") << "9.9.9\uFFFD";
+        QTest::newRow("ponto hebraico levado a ponta")
+            << QByteArray("9.9.9 a \xd9\xa3\xd6\x96 \xd7\x90") << "9.9.9\u00A0a\u00A0\u0663\uFFFD\u00A0\u05D0";
+        QTest::newRow("sobreposta numa letra estreita") << QByteArray("i\xcc\xb8.99.9") << "i\uFFFD.\u206099.9";
+        QTest::newRow("sobreposta no fim da direita para a esquerda")
+            << QByteArray("9.9.9 \xd7\x90\xcc\xb8") << "9.9.9\u00A0\u05D0\uFFFD";
+        // Marks that sit where they belong show as they are: accents written
+        // apart, in the middle or composing with the letter at an edge, and
+        // Hebrew points on Hebrew letters.
+        QTest::newRow("acentos decompostos")
+            << QByteArray("e\xcc\xa3\xcc\x82.99.9 (versa\xcc\x83o) mac\xcc\xa7" "a\xcc\x83")
+            << "e\u0323\u0302.\u206099.9\u00A0(versa\u0303o)\u00A0mac\u0327a\u0303";
+        QTest::newRow("pontos hebraicos") << QByteArray("3.4 \xd7\x91\xd6\xbc\xd6\xb5\xd7\x98\xd6\xb8\xd7\x90\xd6\xb8")
+                                          << "3.4\u00A0\u05D1\u05BC\u05B5\u05D8\u05B8\u05D0\u05B8";
+        // Marks stacked on one character climb towards the program's words
+        // in the rows above ("3.4" and forty acutes reached the box's first
+        // row). No character shows with more than four marks, as no writing
+        // sets more, nor with one that the box's font draws out of its row:
+        // from there on, its marks show as one U+FFFD. The font
+        // here sets an acute on the "4" after Latin letters a row higher, and
+        // so a stress mark on a Cyrillic "е"; Hebrew points on a letter stay
+        // in its row, up to the fourth. Letters that Unicode composes are the
+        // font's own, however tall: Vietnamese written apart stays.
+        const QByteArray agudos = QByteArray("\xcc\x81").repeated(40);
+        QTest::newRow("pilha alta no fim") << "3.4" + agudos << "3.4\uFFFD";
+        QTest::newRow("pilha alta no meio") << "3.4" + agudos + " beta" << "3.4\uFFFD\u00A0beta";
+        QTest::newRow("pontos demais numa letra") << "3.4 \xd7\x91" + QByteArray("\xd6\xb8").repeated(6) + " beta"
+                                                  << "3.4\u00A0\u05D1\u05B8\u05B8\u05B8\u05B8\uFFFD\u00A0beta";
+        QTest::newRow("acento que a fonte ergue")
+            << QByteArray("3.4 \xd0\xb2\xd0\xb5\xcc\x81\xd1\x80\xd1\x81\xd0\xb8\xd1\x8f")
+            << "3.4\u00A0\u0432\u0435\uFFFD\u0440\u0441\u0438\u044F";
+        QTest::newRow("vietnamita decomposto") << QByteArray("3.4 TIE\xcc\x82\xcc\x81NG VIE\xcc\xa3\xcc\x82T")
+                                               << "3.4\u00A0TIE\u0302\u0301NG\u00A0VIE\u0323\u0302T";
     }
 
     void versaoDoServidorNaoSePassaPeloPrograma() {
@@ -273,6 +329,14 @@ private slots:
         f.Label10_Click();
         QCOMPARE(amb_->mensagens, QStringList{Oferta(mostrada)});
         QVERIFY(UpdateLink.isEmpty());
+    }
+
+    void marcaSozinhaNaOferta() {
+        // No server offers a version that is nothing but marks (it is no
+        // newer one), but the question shows one as it shows any other.
+        const auto oferta = [](const QString& versao) { return Oferta(versao).replace(u'\n', QStringLiteral("\r\n")); };
+        QCOMPARE(TextoDaOferta({3, 3, 1}, "\u0489"), oferta("\uFFFD"));
+        QCOMPARE(TextoDaOferta({3, 3, 1}, "\u0489\u0301"), oferta("\uFFFD\uFFFD"));
     }
 
     void versaoDoServidorFicaNaLinhaOndeComeca_data() {
